@@ -1,0 +1,20 @@
+// Shared set-up of the fuzz targets: a temporary settings folder, so that a target
+// never touches the user's own files.
+#include <cstdlib>
+#include <juce_core/juce_core.h>
+
+namespace
+{
+struct FuzzEnvironment
+{
+    FuzzEnvironment()
+    {
+        const auto dir = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                             .getNonexistentChildFile ("voxlet-fuzz-", {}, false);
+        dir.createDirectory();
+        setenv ("VOXLET_APPDATA_DIR", dir.getFullPathName().toRawUTF8(), 1);
+    }
+};
+
+const FuzzEnvironment environment;
+} // namespace

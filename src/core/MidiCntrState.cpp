@@ -1,0 +1,245 @@
+#include "core/MidiCntrState.h"
+
+#include "model/ParameterNames.h"
+#include "platform/PlatformClock.h"
+#include "widgets/ControlEvent.h"
+
+namespace
+{
+constexpr int hostMidiReserveBytes = 64 * 1024;
+constexpr uint32_t hostMidiKeepMs = 500;
+
+/** Keeps a queue that nobody drains from growing without bound: drops the oldest quarter. */
+template <typename T>
+void dropOldestWhenFull (juce::Array<T>& queue, int limit)
+{
+    if (queue.size() >= limit)
+        queue.removeRange (0, limit / 4);
+}
+} // namespace
+
+MidiCntrState::MidiCntrState (ModuleKind module)
+    : handlerComp (std::make_unique<HandlerComp>()),
+      parameterTable (module)
+{
+    // Room reserved ahead so that posting from the audio thread does not allocate.
+    stateCodes.ensureStorageAllocated (maxQueuedWithoutListener);
+    parameterEvents.ensureStorageAllocated (maxQueuedWithoutListener);
+    hostChangePositions.ensureStorageAllocated (1024);
+    hostChangeValues.ensureStorageAllocated (1024);
+    hostMidiOut.ensureSize (hostMidiReserveBytes);
+    hostMidiScratch.ensureSize (hostMidiReserveBytes);
+
+    init();
+}
+
+MidiCntrState::~MidiCntrState()
+{
+    ports.reset();
+    handlerComp.reset();
+    spoolMem[0].reset();
+    spoolMem[1].reset();
+}
+
+void MidiCntrState::init()
+{
+    for (int ch = 0; ch < 16; ++ch)
+    {
+        channelProgram.add (-1);
+        instrumentBank.add (0);
+        instrumentProgram.add (0);
+        lastInstrumentProgram.add (0);
+    }
+
+    currentChannel = 1;
+
+    spoolMem[0] = std::make_unique<Spool_Mem>();
+    spoolMem[1] = std::make_unique<Spool_Mem>();
+}
+
+//==============================================================================
+void MidiCntrState::notifyStateListeners()
+{
+    for (int i = stateListeners.size(); --i >= 0;)
+        stateListeners.getUnchecked (i)->stateChanged();
+}
+
+void MidiCntrState::postStateCode (int code)
+{
+    const juce::ScopedLock sl (lock);
+
+    if (stateListeners.isEmpty())
+        dropOldestWhenFull (stateCodes, maxQueuedWithoutListener);
+
+    stateCodes.add (code);
+    notifyStateListeners();
+}
+
+void MidiCntrState::postParameterEvent (int position, int value)
+{
+    const juce::ScopedLock sl (lock);
+
+    if (stateListeners.isEmpty())
+        dropOldestWhenFull (parameterEvents, maxQueuedWithoutListener);
+
+    parameterEvents.add (ControlEvent::parameterEvent (position, value));
+    notifyStateListeners();
+}
+
+void MidiCntrState::queueHostParameterChange (int position, int value)
+{
+    {
+        const juce::ScopedLock sl (lock);
+        hostChangePositions.add (position);
+        hostChangeValues.add (value);
+    }
+
+    if (handlerComp != nullptr)
+        handlerComp->sendChangeMessage();
+}
+
+//==============================================================================
+void MidiCntrState::queueHostMidi (const juce::MidiMessage& message)
+{
+    const juce::ScopedLock sl (lock);
+    const auto now = PlatformClock::millisecondCounter();
+    hostMidiOut.addEvent (message, (int) now);
+    trimHostMidi (now);
+}
+
+void MidiCntrState::trimHostMidi (uint32_t now)
+{
+    // Ages are taken in unsigned arithmetic so that the counter's wrap cannot keep
+    // stale events for ever.
+    bool anyStale = false;
+    for (const auto meta : hostMidiOut)
+        if (now - (uint32_t) meta.samplePosition > hostMidiKeepMs)
+        {
+            anyStale = true;
+            break;
+        }
+
+    if (! anyStale)
+        return;
+
+    hostMidiScratch.clear();
+    for (const auto meta : hostMidiOut)
+        if (now - (uint32_t) meta.samplePosition <= hostMidiKeepMs)
+            hostMidiScratch.addEvent (meta.data, meta.numBytes, meta.samplePosition);
+
+    hostMidiOut.swapWith (hostMidiScratch);
+}
+
+namespace
+{
+int statusFor (int type, int channel) noexcept
+{
+    return channel == 0 ? type : (type | (channel - 1));
+}
+} // namespace
+
+void MidiCntrState::queueHostPolyPressure (int channel, int note, int value)
+{
+    if (channel > 16 || (note & 0x80) != 0 || (value & 0x80) != 0)
+        return;
+    queueHostMidi (juce::MidiMessage (statusFor (0xA0, channel), note & 0xFF, value & 0xFF));
+}
+
+void MidiCntrState::queueHostChannelPressure (int channel, int value)
+{
+    if (channel > 16)
+        return;
+    queueHostMidi (juce::MidiMessage (statusFor (0xD0, channel), value & 0x7F));
+}
+
+void MidiCntrState::queueHostPitchBend (int channel, int value)
+{
+    if (channel > 16)
+        return;
+    queueHostMidi (juce::MidiMessage (statusFor (0xE0, channel), value & 0x7F, (value >> 7) & 0x7F));
+}
+
+void MidiCntrState::queueHostNoteOff (int channel, int note)
+{
+    if (channel > 16 || (note & 0x80) != 0)
+        return;
+    queueHostMidi (juce::MidiMessage (statusFor (0x80, channel), note & 0xFF, 0));
+}
+
+void MidiCntrState::queueHostNoteOn (int channel, int note, int velocity)
+{
+    if (channel > 16 || (note & 0x80) != 0 || (velocity & 0x80) != 0)
+        return;
+    queueHostMidi (juce::MidiMessage (statusFor (0x90, channel), note & 0xFF, velocity & 0xFF));
+}
+
+void MidiCntrState::resetKeysAndHostQueue()
+{
+    const juce::ScopedLock sl (lock);
+    hostMidiOut.clear();
+}
+
+//==============================================================================
+void MidiCntrState::addStateListener (stateListener* listener)
+{
+    const juce::ScopedLock sl (lock);
+    if (listener != nullptr && ! stateListeners.contains (listener))
+        stateListeners.add (listener);
+}
+
+void MidiCntrState::removeStateListener (stateListener* listener)
+{
+    const juce::ScopedLock sl (lock);
+    stateListeners.removeFirstMatchingValue (listener);
+}
+
+//==============================================================================
+juce::String MidiCntrState::getParameterLabel (int p)
+{
+    if (p < 0 || p >= ParameterTable::columnSize)
+        return {};
+
+    const auto& table = parameterTable;
+    switch (table.kind[p])
+    {
+        case 15: return getZoneParameterName (table.name[p].getIntValue());
+        case 16: return getEqCompParameterName (table.name[p].getIntValue());
+        case 19: return getMultiParameterName (table.name[p].getIntValue());
+        case 17:
+        {
+            juce::String assigned;
+            {
+                const juce::ScopedLock sl (lock);
+                assigned = table.name[p];
+            }
+            return assigned.isNotEmpty() ? assigned : "MIDI " + juce::String (table.number[p]);
+        }
+        default: return {};
+    }
+}
+
+juce::String MidiCntrState::getHostParameterName (int p)
+{
+    if (p < 0 || p >= ParameterTable::columnSize)
+        return {};
+
+    const auto& table = parameterTable;
+    const auto channelNumber = juce::String ((int) table.channel[p] + 1);
+
+    switch (table.kind[p])
+    {
+        case 15:
+        case 17: return getParameterLabel (p) + " Ch." + channelNumber;
+        case 16:
+        case 19: return getParameterLabel (p);
+        case 24: return "Pitch Wheel Ch." + channelNumber;
+        case 25: return "Channel " + channelNumber + " Pressure";
+        case 26: return "AfterTch." + channelNumber + " Nt " + juce::String (table.number[p] + 1);
+        default: return {};
+    }
+}
+
+//==============================================================================
+void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&)
+{
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <juce_audio_devices/juce_audio_devices.h>
+
+#include "core/ChannelControllerLists.h"
+#include "core/HandlerComp.h"
+#include "core/MIDI_PORTS_Control.h"
+#include "core/ParameterTable.h"
+#include "core/PlugBank.h"
+#include "model/RN3Class.h"
+#include "model/Spool_Mem.h"
+#include "storage/SettingsList.h"
+#include "widgets/FeelAndLook.h"
+#include "widgets/ListenerInterfaces.h"
+#include "widgets/StsResor.h"
+
+/** The plug-in's engine state, held by value in the processor: the parameter table,
+    the object model, the arrangement bank, the settings, the hardware ports and the
+    queues by which work from one thread reaches another (StateCodes and
+    ParameterEvents for the editor, HostParameterChanges for the host, and the
+    host-bound MIDI queue). Its re-entrant lock guards every queue. */
+class MidiCntrState : public juce::MidiInputCallback
+{
+public:
+    /** StateCodes that are not MIDI status types. */
+    enum StateCodeKind
+    {
+        deviceOnLine = 3,
+        deviceOffLine = 4,
+        refreshAll = 11
+    };
+
+    /** Most entries a StateCode or ParameterEvent queue keeps while no editor drains it. */
+    static constexpr int maxQueuedWithoutListener = 4096;
+
+    /** Builds the members and runs the start-up steps. Creating thread. */
+    explicit MidiCntrState (ModuleKind module = ModuleKind::vst3);
+    ~MidiCntrState() override;
+
+    //==============================================================================
+    /** Queues a StateCode for the editor and tells the state listeners. Any thread. */
+    void postStateCode (int code);
+    /** Queues a ParameterEvent for the editor and tells the state listeners. Any thread. */
+    void postParameterEvent (int position, int value);
+    /** Queues a (position, value) pair for the host and sends the change message. Any thread. */
+    void queueHostParameterChange (int position, int value);
+
+    /** Queues a message for the host's MIDI output, stamped with the millisecond
+        counter; events older than 500 ms are dropped. Any thread. */
+    void queueHostMidi (const juce::MidiMessage& message);
+    void queueHostPolyPressure (int channel, int note, int value);
+    void queueHostChannelPressure (int channel, int value);
+    void queueHostPitchBend (int channel, int value);
+    void queueHostNoteOff (int channel, int note);
+    void queueHostNoteOn (int channel, int note, int velocity);
+    /** Empties the host-bound MIDI queue. */
+    void resetKeysAndHostQueue();
+
+    /** Registers a state listener once; removes the first equal entry. */
+    void addStateListener (stateListener* listener);
+    void removeStateListener (stateListener* listener);
+
+    /** The editor's short label of a position (kinds 15, 16, 17, 19). */
+    juce::String getParameterLabel (int position);
+    /** The name the host shows for a position. */
+    juce::String getHostParameterName (int position);
+
+    static int makeStateCode (int code, int channel, int data1, int data2) noexcept
+    {
+        return (int) (((uint32_t) code << 24) | ((uint32_t) (channel & 0xFF) << 16)
+                      | ((uint32_t) (data1 & 0xFF) << 8) | (uint32_t) (data2 & 0xFF));
+    }
+
+    // juce::MidiInputCallback (the hardware input thread)
+    void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
+
+    //==============================================================================
+    juce::Array<int> hostChangeValues;
+    juce::Array<int> hostChangePositions;
+    std::unique_ptr<HandlerComp> handlerComp;
+    StsResor stsResor;
+    std::unique_ptr<Spool_Mem> spoolMem[2];
+    ParameterTable parameterTable;
+    std::unique_ptr<MIDI_PORTS_Control> ports;
+    juce::StringArray portNames;
+    juce::Array<int> stateCodes;
+    juce::Array<int64_t> parameterEvents;
+    double sampleRate = 44100.0;
+    int blockSize = 0;
+    juce::String deviceName;
+    int latencyMode = 0;
+    juce::Array<int> latencyTable;
+    int sampleRateIndex = 0;
+    bool aboutShown = false;
+    int latencyModeFlag = 0;
+    bool clockOutput = false;
+    int currentChannel = 1;
+    bool programChangeWithAutomation = false;
+    std::atomic<bool> transferRouting { false };
+    int currentArrangement = 0;
+    int keyboardOctave = 3;
+    int keyboardVelocity = 100;
+    SettingsList settings;
+    int currentPage = 0;
+    int previousPage = 0;
+    juce::Array<uint8_t> instrumentBank;
+    juce::Array<uint8_t> instrumentProgram;
+    juce::Array<int16_t> lastInstrumentProgram;
+    ChannelControllerLists controllerLists;
+    juce::Array<int> channelProgram;
+    RN3Class model;
+    int PlayMode = 0;
+    PlugBank plugBank;
+    FeelAndLook feelAndLook;
+    std::atomic<bool> rightDevice { false };
+    juce::Array<uint8_t> sysexGather;
+    juce::MidiBuffer hostMidiOut;
+    juce::CriticalSection lock;
+    juce::Array<stateListener*> stateListeners;
+
+    /** VST2 module only: pass the host's MIDI input to the instrument (settings entry 8),
+        and the instrument's messages to the host (entry 46). */
+    bool hostToInstrument = false;
+    bool instrumentToHost = false;
+
+private:
+    void init();
+    void notifyStateListeners();
+    void trimHostMidi (uint32_t now);
+
+    juce::MidiBuffer hostMidiScratch;
+
+    JUCE_DECLARE_NON_COPYABLE (MidiCntrState)
+};

@@ -1,0 +1,204 @@
+#include "core/VoxletAudioProcessor.h"
+
+#include "core/VoxletAudioProcessorEditor.h"
+
+// The host sees the parameter table through JUCE's index-based parameter calls.
+JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+
+namespace
+{
+ModuleKind moduleForWrapper (juce::AudioProcessor::WrapperType type)
+{
+    return type == juce::AudioProcessor::wrapperType_VST ? ModuleKind::vst2 : ModuleKind::vst3;
+}
+} // namespace
+
+VoxletAudioProcessor::VoxletAudioProcessor()
+    : cntrState (moduleForWrapper (wrapperType))
+{
+    setDefaultPosition (positionInfo);
+
+    cntrState.handlerComp->addChangeListener (this);
+    clockBuffer.ensureSize (2048);
+
+    editorWidth = 1028;
+    editorHeight = 730;
+    setDefaultPosition (positionInfo);
+
+    if (getLatencySamples() != 0)
+        setLatencySamples (0);
+
+    gestureOpen.insertMultiple (0, 0, cntrState.parameterTable.size() + 1);
+}
+
+VoxletAudioProcessor::~VoxletAudioProcessor()
+{
+    for (auto position : openGestures)
+        endParameterChangeGesture (position);
+
+    if (cntrState.handlerComp != nullptr)
+        cntrState.handlerComp->removeChangeListener (this);
+}
+
+void VoxletAudioProcessor::setDefaultPosition (juce::AudioPlayHead::CurrentPositionInfo& info)
+{
+    info.resetToDefault();
+    info.bpm = 120.0;
+    info.timeSigNumerator = 4;
+    info.timeSigDenominator = 4;
+    info.frameRate = juce::AudioPlayHead::FrameRate().withBaseRate (24).withPullDown();
+}
+
+//==============================================================================
+void VoxletAudioProcessor::updateSampleRateIndex (int rate)
+{
+    cntrState.sampleRate = (double) rate;
+
+    switch (rate)
+    {
+        case 48000:  cntrState.sampleRateIndex = 1; break;
+        case 88200:  cntrState.sampleRateIndex = 2; break;
+        case 96000:  cntrState.sampleRateIndex = 3; break;
+        case 176400: cntrState.sampleRateIndex = 4; break;
+        case 192000: cntrState.sampleRateIndex = 5; break;
+        default:     cntrState.sampleRateIndex = 0; break;
+    }
+}
+
+void VoxletAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
+{
+    updateSampleRateIndex ((int) sampleRate);
+    cntrState.blockSize = samplesPerBlock;
+
+    if (getLatencySamples() != 0)
+        setLatencySamples (0);
+
+    clockGenerator.enabled = cntrState.clockOutput;
+    cntrState.resetKeysAndHostQueue();
+}
+
+void VoxletAudioProcessor::releaseResources()
+{
+    clockGenerator.enabled = cntrState.clockOutput;
+    cntrState.resetKeysAndHostQueue();
+}
+
+void VoxletAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    const juce::ScopedNoDenormals noDenormals;
+
+    if (auto rate = (int) getSampleRate(); rate > 0 && rate != (int) cntrState.sampleRate)
+        updateSampleRateIndex (rate);
+
+    // No sound of its own: outputs without a matching input are cleared.
+    for (auto ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
+        buffer.clear (ch, 0, buffer.getNumSamples());
+}
+
+juce::AudioProcessorEditor* VoxletAudioProcessor::createEditor()
+{
+    return new VoxletAudioProcessorEditor (*this);
+}
+
+//==============================================================================
+int VoxletAudioProcessor::getCurrentProgram()
+{
+    return cntrState.currentArrangement;
+}
+
+void VoxletAudioProcessor::setCurrentProgram (int index)
+{
+    if (index >= 0 && index < getNumPrograms())
+        cntrState.currentArrangement = index;
+}
+
+const juce::String VoxletAudioProcessor::getProgramName (int)
+{
+    return {};
+}
+
+void VoxletAudioProcessor::changeProgramName (int index, const juce::String&)
+{
+    if (index >= 0 && index < getNumPrograms())
+        cntrState.currentArrangement = index;
+}
+
+void VoxletAudioProcessor::getStateInformation (juce::MemoryBlock&) {}
+void VoxletAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock&) {}
+void VoxletAudioProcessor::setStateInformation (const void*, int) {}
+void VoxletAudioProcessor::setCurrentProgramStateInformation (const void*, int) {}
+
+//==============================================================================
+int VoxletAudioProcessor::getNumParameters()
+{
+    return cntrState.parameterTable.size();
+}
+
+const juce::String VoxletAudioProcessor::getParameterName (int index)
+{
+    if (! cntrState.parameterTable.contains (index))
+        return {};
+
+    return cntrState.getHostParameterName (index);
+}
+
+float VoxletAudioProcessor::getParameter (int index)
+{
+    if (! cntrState.parameterTable.contains (index))
+        return 0.0f;
+
+    return cntrState.parameterTable.getNormalised (index);
+}
+
+const juce::String VoxletAudioProcessor::getParameterText (int index)
+{
+    auto& table = cntrState.parameterTable;
+    if (! table.contains (index))
+        return {};
+
+    auto value = table.getValue (index);
+
+    // A channel's program number is shown as the whole program ID of bank and number.
+    if (table.displayKind[index] == 2102)
+        value += 128 * table.getValue (index - 1);
+
+    return cntrState.model.getValueText (table.displayKind[index], value);
+}
+
+void VoxletAudioProcessor::setParameter (int index, float newValue)
+{
+    if (! cntrState.parameterTable.contains (index) || std::isnan (newValue))
+        return;
+
+    sendHostParameterChange (index, cntrState.parameterTable.denormalise (index, newValue));
+}
+
+void VoxletAudioProcessor::sendHostParameterChange (int position, int value)
+{
+    cntrState.parameterTable.setValue (position, value);
+}
+
+void VoxletAudioProcessor::beginParameterGesture (int position)
+{
+    if (position < 0 || position >= gestureOpen.size() || position >= getNumParameters())
+        return;
+
+    if (gestureOpen[position] == 0)
+    {
+        gestureOpen.set (position, 1);
+        openGestures.add (position);
+        beginParameterChangeGesture (position);
+    }
+}
+
+void VoxletAudioProcessor::changeListenerCallback (juce::ChangeBroadcaster*)
+{
+}
+
+JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+
+//==============================================================================
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new VoxletAudioProcessor();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include "core/MidiClockGenerator.h"
+#include "core/MidiCntrState.h"
+
+/** The processor the host loads: an instrument that makes no sound, takes MIDI in and
+    gives MIDI out, exposes the parameter table as host parameters and the arrangement
+    bank as programs and state. One build serves both modules: the module kind is
+    taken from the wrapper that creates it. */
+class VoxletAudioProcessor : public juce::AudioProcessor,
+                             public juce::ChangeListener,
+                             public juce::ChangeBroadcaster
+{
+public:
+    VoxletAudioProcessor();
+    ~VoxletAudioProcessor() override;
+
+    //==============================================================================
+    const juce::String getName() const override { return "Talmaren Voxlet"; }
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    using juce::AudioProcessor::processBlock;
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return true; }
+    bool producesMidi() const override { return true; }
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
+
+    int getNumPrograms() override { return 64; }
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void getCurrentProgramStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    void setCurrentProgramStateInformation (const void* data, int sizeInBytes) override;
+
+    // The index-based parameter interface (message or host thread).
+    int getNumParameters() override;
+    const juce::String getParameterName (int index) override;
+    float getParameter (int index) override;
+    const juce::String getParameterText (int index) override;
+    void setParameter (int index, float newValue) override;
+
+    const juce::String getInputChannelName (int channelIndex) const override { return juce::String (channelIndex + 1); }
+    const juce::String getOutputChannelName (int channelIndex) const override { return juce::String (channelIndex + 1); }
+    bool isInputChannelStereoPair (int) const override { return true; }
+    bool isOutputChannelStereoPair (int) const override { return true; }
+
+    // juce::ChangeListener: reports the queued host parameter changes (message thread).
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
+    //==============================================================================
+    /** Sets the sample rate and its latency index (0 for 44100 and unknown rates). */
+    void updateSampleRateIndex (int rate);
+
+    /** What a host change of one position does: store, post and send. Host thread. */
+    void sendHostParameterChange (int position, int value);
+
+    /** Begins the host's change gesture of a position once; it stays open until the
+        processor is destroyed. */
+    void beginParameterGesture (int position);
+
+    ModuleKind getModule() const noexcept { return cntrState.parameterTable.getModule(); }
+    MidiCntrState& getState() noexcept { return cntrState; }
+
+    juce::AudioPlayHead::CurrentPositionInfo positionInfo;
+    int editorWidth = 1028;
+    int editorHeight = 730;
+    MidiCntrState cntrState;
+    juce::Array<int> gestureOpen;
+    juce::Array<int> openGestures;
+    MidiClockGenerator clockGenerator;
+    juce::MidiBuffer clockBuffer;
+    juce::CriticalSection processorLock;
+
+private:
+    static void setDefaultPosition (juce::AudioPlayHead::CurrentPositionInfo& info);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VoxletAudioProcessor)
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <juce_events/juce_events.h>
+
+/** Runs the message loop for a while, so that change messages, async updates and
+    timers are delivered. Message thread only. */
+inline void pumpMessages (int milliseconds = 20)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+/** The settings-folder root that the test main points the application-data folder at. */
+inline juce::File testAppDataFolder()
+{
+    return juce::File (juce::SystemStats::getEnvironmentVariable ("VOXLET_APPDATA_DIR", {}));
+}
+
+/** Makes the next processor a VST2 or VST3 one for the scope's length. */
+#include <juce_audio_processors/juce_audio_processors.h>
+struct ScopedModuleType
+{
+    explicit ScopedModuleType (juce::AudioProcessor::WrapperType type)
+    {
+        juce::AudioProcessor::setTypeOfNextNewPlugin (type);
+    }
+    ~ScopedModuleType() { juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined); }
+};
