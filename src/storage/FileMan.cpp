@@ -1,0 +1,138 @@
+#include "storage/FileMan.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/AppDataFolder.h"
+
+juce::File getAppDataFolder()
+{
+    return getApplicationDataFolder();
+}
+
+juce::String getSettingsPrefix()
+{
+    return juce::String ("Voxlet ZQ 6") + juce::File::getSeparatorString();
+}
+
+juce::File getSettingsFolderFile (const juce::String& fileName)
+{
+    const auto appData = getAppDataFolder();
+
+    if (appData.getFullPathName().isEmpty() || fileName.isEmpty())
+        return {};
+
+    // The folder is the application-data folder's sibling, not its child.
+    return appData.getSiblingFile (getSettingsPrefix() + fileName);
+}
+
+juce::File getSettingsFolder()
+{
+    const auto appData = getAppDataFolder();
+
+    if (appData.getFullPathName().isEmpty())
+        return {};
+
+    return appData.getSiblingFile ("Voxlet ZQ 6");
+}
+
+juce::File getSettingsFile()      { return getSettingsFolderFile ("talmipzq6.dat"); }
+juce::File getPortsFile()         { return getSettingsFolderFile ("zq6ports.dat"); }
+juce::File getProgramDataFile()   { return getSettingsFolderFile ("ZQ6_Program Data.dat"); }
+juce::File getMultiDataFile()     { return getSettingsFolderFile ("ZQ6_Multi Data.dat"); }
+juce::File getFXChainDataFile()   { return getSettingsFolderFile ("ZQ6_FX Chain Data.dat"); }
+juce::File getMultiInfoDataFile() { return getSettingsFolderFile ("ZQ6_Multi Info Data.dat"); }
+juce::File getPresetFile()        { return getSettingsFolderFile (juce::String ("preset") + ".zq6_arr"); }
+juce::File getPresetBankFile()    { return getSettingsFolderFile (juce::String ("preset bank") + ".zq6_arrbank"); }
+
+//==============================================================================
+namespace
+{
+bool isUsablePath (const juce::File& file)
+{
+    return file.getFullPathName().isNotEmpty();
+}
+
+/** Replaces target by source in one step (the platform's atomic rename). */
+bool renameOver (const juce::File& source, const juce::File& target)
+{
+    std::error_code error;
+    std::filesystem::rename (std::filesystem::path (source.getFullPathName().toStdString()),
+                             std::filesystem::path (target.getFullPathName().toStdString()),
+                             error);
+    return ! error;
+}
+} // namespace
+
+bool writeBlockToFile (const juce::MemoryBlock& block, const juce::File& file)
+{
+    if (! isUsablePath (file) || file.isDirectory())
+        return false;
+
+    const auto folder = file.getParentDirectory();
+    if (! folder.createDirectory().wasOk())
+        return false;
+
+    const auto temp = folder.getNonexistentChildFile ("." + file.getFileName() + ".tmp", {}, false);
+
+    bool written = false;
+    {
+        juce::FileOutputStream out (temp);
+
+        if (out.openedOk())
+        {
+            written = out.write (block.getData(), block.getSize());
+            out.flush();
+            written = written && out.getStatus().wasOk();
+        }
+    }
+
+    if (written && renameOver (temp, file))
+        return true;
+
+    temp.deleteFile();
+    return false;
+}
+
+juce::MemoryBlock readFileToBlock (const juce::File& file)
+{
+    juce::MemoryBlock block;
+
+    if (isUsablePath (file) && file.existsAsFile())
+        if (! file.loadFileAsData (block))
+            block.reset();
+
+    return block;
+}
+
+juce::String readTextFile (const juce::File& file)
+{
+    if (! isUsablePath (file) || ! file.existsAsFile())
+        return {};
+
+    auto text = file.loadFileAsString();
+    return text.length() < 6 ? juce::String() : text;
+}
+
+juce::MemoryBlock encodeTextFileBytes (const juce::String& text)
+{
+    juce::MemoryOutputStream out;
+    const char* utf8 = text.toRawUTF8();
+    char previous = 0;
+
+    for (const char* p = utf8; *p != 0; ++p)
+    {
+        if (*p == '\n' && previous != '\r')
+            out.writeByte ('\r');
+
+        out.writeByte (*p);
+        previous = *p;
+    }
+
+    return out.getMemoryBlock();
+}
+
+bool writeTextFile (const juce::File& file, const juce::String& text)
+{
+    return writeBlockToFile (encodeTextFileBytes (text), file);
+}
