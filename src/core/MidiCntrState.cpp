@@ -35,6 +35,7 @@ MidiCntrState::MidiCntrState (ModuleKind module)
 
 MidiCntrState::~MidiCntrState()
 {
+    loadSaveSettings (1);
     ports.reset();
     handlerComp.reset();
     spoolMem[0].reset();
@@ -51,10 +52,20 @@ void MidiCntrState::init()
         lastInstrumentProgram.add (0);
     }
 
+    loadSaveSettings (0);
+
+    for (int i = 0; i < SettingsList::appendedAtStartUp; ++i)
+        settings.add ("0");
+
+    if (const auto channel = settings.getNumber (SettingsList::midiChannel); channel < 1 || channel > 16)
+        settings.setEntry (SettingsList::midiChannel, "1");
+
     currentChannel = 1;
 
     spoolMem[0] = std::make_unique<Spool_Mem>();
     spoolMem[1] = std::make_unique<Spool_Mem>();
+
+    applySyncSettings();
 }
 
 //==============================================================================

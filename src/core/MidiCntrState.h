@@ -62,6 +62,16 @@ public:
     void addStateListener (stateListener* listener);
     void removeStateListener (stateListener* listener);
 
+    /** Mode 0 loads the settings file into the settings list, mode 1 saves the list;
+        a missing file is written at once. Creating thread or message thread. */
+    void loadSaveSettings (int mode);
+    /** Replaces the settings list by its defaults. */
+    void setDefaultSettings();
+    /** Reads the latency block of the settings into latencyTable and latencyMode,
+        initialising the block when its marker is missing. Called once when the saved
+        ports open. */
+    void applySyncSettings();
+
     /** The editor's short label of a position (kinds 15, 16, 17, 19). */
     juce::String getParameterLabel (int position);
     /** The name the host shows for a position. */

@@ -1,6 +1,9 @@
 #include "core/VoxletAudioProcessor.h"
 
 #include "core/VoxletAudioProcessorEditor.h"
+#include "core/BankChunk.h"
+#include "core/ProgramChunk.h"
+#include "storage/FileMan.h"
 
 // The host sees the parameter table through JUCE's index-based parameter calls.
 JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
@@ -29,12 +32,16 @@ VoxletAudioProcessor::VoxletAudioProcessor()
         setLatencySamples (0);
 
     gestureOpen.insertMultiple (0, 0, cntrState.parameterTable.size() + 1);
+
+    loadPresetBank();
 }
 
 VoxletAudioProcessor::~VoxletAudioProcessor()
 {
     for (auto position : openGestures)
         endParameterChangeGesture (position);
+
+    savePresetFiles();
 
     if (cntrState.handlerComp != nullptr)
         cntrState.handlerComp->removeChangeListener (this);
@@ -108,25 +115,90 @@ int VoxletAudioProcessor::getCurrentProgram()
 
 void VoxletAudioProcessor::setCurrentProgram (int index)
 {
-    if (index >= 0 && index < getNumPrograms())
-        cntrState.currentArrangement = index;
+    if (index < 0 || index >= getNumPrograms())
+        return;
+
+    cntrState.currentArrangement = index;
+
+    juce::MemoryBlock slot;
+    cntrState.plugBank.getSlot (index, slot);
+    cntrState.plugBank.applySlot (slot, cntrState.parameterTable);
+    resendArrangement();
 }
 
-const juce::String VoxletAudioProcessor::getProgramName (int)
+const juce::String VoxletAudioProcessor::getProgramName (int index)
 {
-    return {};
+    return cntrState.plugBank.getSlotName (index);
 }
 
-void VoxletAudioProcessor::changeProgramName (int index, const juce::String&)
+void VoxletAudioProcessor::changeProgramName (int index, const juce::String& newName)
 {
-    if (index >= 0 && index < getNumPrograms())
-        cntrState.currentArrangement = index;
+    if (index < 0 || index >= getNumPrograms())
+        return;
+
+    cntrState.plugBank.renameSlot (index, newName);
+    cntrState.currentArrangement = index;
 }
 
-void VoxletAudioProcessor::getStateInformation (juce::MemoryBlock&) {}
-void VoxletAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock&) {}
-void VoxletAudioProcessor::setStateInformation (const void*, int) {}
-void VoxletAudioProcessor::setCurrentProgramStateInformation (const void*, int) {}
+void VoxletAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    BankChunk::write (cntrState.plugBank, destData);
+}
+
+void VoxletAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock& destData)
+{
+    auto& bank = cntrState.plugBank;
+    const auto current = cntrState.currentArrangement;
+
+    juce::MemoryBlock slot;
+    bank.captureSlot (slot, cntrState.parameterTable, bank.getSlotName (current), current);
+    ProgramChunk::write (slot, destData);
+}
+
+void VoxletAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    BankChunk::read (data, sizeInBytes, cntrState.plugBank);
+}
+
+void VoxletAudioProcessor::setCurrentProgramStateInformation (const void* data, int sizeInBytes)
+{
+    juce::MemoryBlock slot;
+
+    if (! ProgramChunk::read (data, sizeInBytes, slot))
+        return;
+
+    cntrState.plugBank.applySlot (slot, cntrState.parameterTable);
+    resendArrangement();
+}
+
+void VoxletAudioProcessor::resendArrangement()
+{
+}
+
+void VoxletAudioProcessor::loadPresetBank()
+{
+    // The bank starts as the built-in one, so a short or unreadable file leaves the
+    // built-in slots that it does not hold in full.
+    cntrState.plugBank.setDefaultBank();
+
+    const auto file = getPresetBankFile();
+    if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
+        return;
+
+    const auto data = readFileToBlock (file);
+    setStateInformation (data.getData(), (int) juce::jmin (data.getSize(), (size_t) std::numeric_limits<int>::max()));
+}
+
+void VoxletAudioProcessor::savePresetFiles()
+{
+    juce::MemoryBlock program;
+    getCurrentProgramStateInformation (program);
+    writeBlockToFile (program, getPresetFile());
+
+    juce::MemoryBlock bank;
+    getStateInformation (bank);
+    writeBlockToFile (bank, getPresetBankFile());
+}
 
 //==============================================================================
 int VoxletAudioProcessor::getNumParameters()

@@ -66,6 +66,8 @@ public:
         processor is destroyed. */
     void beginParameterGesture (int position);
 
+    void resendArrangement();
+
     ModuleKind getModule() const noexcept { return cntrState.parameterTable.getModule(); }
     MidiCntrState& getState() noexcept { return cntrState; }
 
@@ -80,6 +82,11 @@ public:
     juce::CriticalSection processorLock;
 
 private:
+    /** Reads the preset bank file into the bank, else keeps the built-in bank. */
+    void loadPresetBank();
+    /** Writes the current arrangement and the bank to the preset files. */
+    void savePresetFiles();
+
     static void setDefaultPosition (juce::AudioPlayHead::CurrentPositionInfo& info);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VoxletAudioProcessor)

@@ -81,7 +81,7 @@ bool writeBlockToFile (const juce::MemoryBlock& block, const juce::File& file)
 
         if (out.openedOk())
         {
-            written = out.write (block.getData(), block.getSize());
+            written = block.isEmpty() || out.write (block.getData(), block.getSize());
             out.flush();
             written = written && out.getStatus().wasOk();
         }

@@ -19,6 +19,7 @@ int countFilesIn (const juce::File& folder)
 
 TEST (FileMan, SettingsFolderLiesBesideTheApplicationDataFolder)
 {
+    getSettingsFolder().deleteRecursively();
     const auto appData = testAppDataFolder();
     const auto expectedFolder = appData.getParentDirectory().getChildFile ("Voxlet ZQ 6");
 
