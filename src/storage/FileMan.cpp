@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 #include "platform/AppDataFolder.h"
 
 juce::File getAppDataFolder()
@@ -135,4 +137,125 @@ juce::MemoryBlock encodeTextFileBytes (const juce::String& text)
 bool writeTextFile (const juce::File& file, const juce::String& text)
 {
     return writeBlockToFile (encodeTextFileBytes (text), file);
+}
+
+//==============================================================================
+namespace
+{
+class NativeFileDialog final : public FileDialogRunner
+{
+public:
+    bool run (const FileDialogRequest& request, juce::Array<juce::File>& results) override
+    {
+        juce::FileChooser chooser (request.title, request.startLocation, request.filter, true);
+
+        if (! chooser.showDialog (request.flags, nullptr))
+            return false;
+
+        results = chooser.getResults();
+        return true;
+    }
+};
+
+FileDialogRunner*& dialogOverride()
+{
+    static FileDialogRunner* runner = nullptr;
+    return runner;
+}
+
+struct DialogKind
+{
+    int code;
+    const char* title;
+    const char* extension;
+};
+
+constexpr DialogKind dialogKinds[] = {
+    { loadArrangementDialog, "Load Arrangement", ".zq6_arr" },
+    { saveArrangementDialog, "Save Arrangement", ".zq6_arr" },
+    { loadArrangementsDialog, "Load Arrangements", ".zq6_arrlib" },
+    { saveArrangementsDialog, "Save Arrangements", ".zq6_arrlib" },
+    { loadArrangementBankDialog, "Load Arrangement Bank", ".fxb" },
+    { saveArrangementBankDialog, "Save Arrangement Bank", ".fxb" },
+    { loadVstProgramDialog, "Load VST Program", ".fxp" },
+    { saveVstProgramDialog, "Save VST Program", ".fxp" },
+};
+} // namespace
+
+ScopedFileDialogRunner::ScopedFileDialogRunner (FileDialogRunner& runner)
+    : previous (dialogOverride())
+{
+    dialogOverride() = &runner;
+}
+
+ScopedFileDialogRunner::~ScopedFileDialogRunner()
+{
+    dialogOverride() = previous;
+}
+
+void FileMan::setUpDialog (int code)
+{
+    patterns.clear();
+
+    for (const auto& kind : dialogKinds)
+    {
+        if (kind.code == code)
+        {
+            patterns.add (juce::String ("*") + kind.extension);
+            dialogTitle = kind.title;
+        }
+    }
+}
+
+juce::String FileMan::withDefaultExtension (const juce::String& path, const juce::String& pattern)
+{
+    const auto lastSeparator = path.lastIndexOfChar (juce::File::getSeparatorChar());
+    const auto lastDot = path.lastIndexOfChar ('.');
+    const auto extensionLength = lastDot > lastSeparator ? path.length() - lastDot : 0;
+
+    if (extensionLength >= 3)
+        return path;
+
+    return path + pattern.fromFirstOccurrenceOf ("*", false, false);
+}
+
+bool FileMan::browse (int direction, int code, const juce::String& initialName)
+{
+    setUpDialog (code);
+
+    FileDialogRequest request;
+    request.title = dialogTitle;
+    request.filter = patterns.joinIntoString (";");
+
+    if (direction == openDirection)
+    {
+        request.startLocation = getAppDataFolder();
+        request.flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
+    }
+    else if (direction == saveDirection)
+    {
+        const auto appData = getAppDataFolder();
+        request.startLocation = (initialName.isEmpty() || appData.getFullPathName().isEmpty())
+                                  ? appData : appData.getChildFile (initialName);
+        request.flags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                      | juce::FileBrowserComponent::warnAboutOverwriting;
+    }
+    else
+    {
+        return false;
+    }
+
+    NativeFileDialog native;
+    auto* runner = dialogOverride() != nullptr ? dialogOverride() : &native;
+
+    juce::Array<juce::File> results;
+    if (! runner->run (request, results))
+        return false;
+
+    chosenFile = results.isEmpty() ? juce::String() : results.getReference (0).getFullPathName();
+
+    if (direction == saveDirection && chosenFile.isNotEmpty() && ! patterns.isEmpty())
+        chosenFile = juce::File (withDefaultExtension (chosenFile, patterns[0])).getFullPathName();
+
+    return true;
 }

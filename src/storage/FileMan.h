@@ -52,3 +52,80 @@ bool writeTextFile (const juce::File& file, const juce::String& text);
 
 /** The bytes writeTextFile stores for a text. */
 juce::MemoryBlock encodeTextFileBytes (const juce::String& text);
+
+//==============================================================================
+/** Selects a file dialog's title and wildcard pattern. */
+enum FileDialogCode
+{
+    loadArrangementDialog = 8,
+    saveArrangementDialog = 108,
+    loadArrangementsDialog = 9,
+    saveArrangementsDialog = 109,
+    loadArrangementBankDialog = 10,
+    saveArrangementBankDialog = 110,
+    loadVstProgramDialog = 11,
+    saveVstProgramDialog = 111
+};
+
+/** What one file dialog is asked to show. flags are juce::FileBrowserComponent's. */
+struct FileDialogRequest
+{
+    juce::String title;
+    juce::File startLocation;
+    juce::String filter;
+    int flags = 0;
+};
+
+/** The platform's file dialog behind a small interface, so that tests can answer it. */
+class FileDialogRunner
+{
+public:
+    virtual ~FileDialogRunner() = default;
+    /** Shows the dialog modally; returns false when the user cancelled, else true with
+        the chosen files in results. Message thread. */
+    virtual bool run (const FileDialogRequest& request, juce::Array<juce::File>& results) = 0;
+};
+
+/** Replaces the platform's file dialog for the scope's length (tests). */
+class ScopedFileDialogRunner
+{
+public:
+    explicit ScopedFileDialogRunner (FileDialogRunner& runner);
+    ~ScopedFileDialogRunner();
+
+private:
+    FileDialogRunner* previous;
+    JUCE_DECLARE_NON_COPYABLE (ScopedFileDialogRunner)
+};
+
+/** Picks a user-chosen file in the platform's file dialog: the title and pattern come
+    from a FileDialogCode, and the last confirmed path stays in chosenFile. Built as a
+    local where a panel needs a file, and held by the editor. Message thread only. */
+class FileMan
+{
+public:
+    /** The direction characters of browse. */
+    static constexpr int openDirection = 'b';
+    static constexpr int saveDirection = 'c';
+
+    FileMan() = default;
+
+    /** Sets the title and the one pattern of a dialog code; an unknown code leaves no
+        pattern. */
+    void setUpDialog (int code);
+
+    /** Runs one dialog; true when the user confirmed, and then chosenFile holds the
+        path. A saved name without a real extension gets the dialog's extension. */
+    bool browse (int direction, int code, const juce::String& initialName);
+
+    /** The save dialog's extension rule: the pattern's extension is appended when the
+        path's own extension, the dot included, has fewer than 3 characters. */
+    static juce::String withDefaultExtension (const juce::String& path, const juce::String& pattern);
+
+    juce::String dialogTitle;
+    juce::StringArray patterns;
+    juce::String chosenFile;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE (FileMan)
+};
