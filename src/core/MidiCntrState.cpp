@@ -66,6 +66,8 @@ void MidiCntrState::init()
     spoolMem[1] = std::make_unique<Spool_Mem>();
 
     applySyncSettings();
+
+    openSavedPorts();
 }
 
 //==============================================================================
@@ -251,6 +253,10 @@ juce::String MidiCntrState::getHostParameterName (int p)
 }
 
 //==============================================================================
-void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&)
+void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
 {
+    const juce::ScopedLock sl (lock);
+
+    if (message.isSysEx())
+        handleSysEx (juce::MemoryBlock (message.getRawData(), (size_t) message.getRawDataSize()));
 }

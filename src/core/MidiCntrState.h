@@ -21,7 +21,8 @@
     queues by which work from one thread reaches another (StateCodes and
     ParameterEvents for the editor, HostParameterChanges for the host, and the
     host-bound MIDI queue). Its re-entrant lock guards every queue. */
-class MidiCntrState : public juce::MidiInputCallback
+class MidiCntrState : public juce::MidiInputCallback,
+                      public MIDI_OUTListener
 {
 public:
     /** StateCodes that are not MIDI status types. */
@@ -87,6 +88,71 @@ public:
     void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
 
     //==============================================================================
+    // Hardware ports: message thread, or the thread that builds the processor.
+
+    /** MIDI_OUTListener: opens entry index of the input or output list. */
+    void openMidiPort (bool input, int index) override;
+    void midiPortText (const juce::String&) override {}
+    /** 1-based position of the first system device of that name; 0 for none or for a
+        name shorter than 3 characters. */
+    int findInputPosition (const juce::String& name);
+    int findOutputPosition (const juce::String& name);
+    /** Creates the port controller, reads the ports file and opens the saved ports by
+        name, then takes the clock, automation and latency settings. */
+    void openSavedPorts();
+    /** The MIDI setup's choice: 0 "NONE", k the k-th system device. */
+    void selectMidiInput (int n);
+    void selectMidiOutput (int n);
+    /** Mode 0 loads the ports file into portNames, mode 1 saves portNames; a missing
+        file is written from the current names. */
+    void loadSavePortsFile (int mode);
+    void loadPortsFile();
+    void savePortsFile();
+
+    //==============================================================================
+    // Sending to the instrument. Any thread unless noted; nothing goes out while no
+    // output is open.
+
+    /** Sends one parameter change as its send mode says; latencyMs above 0 delays the
+        controller messages. The value array is not touched. */
+    void sendParameter (int position, int value, int latencyMs, double rate);
+    /** sendParameter with the latency of the current sample rate. Host threads. */
+    void sendParameterWithLatency (int position, int value);
+    /** The seven-controller block as 21 bytes: (channel, controller, value) seven times. */
+    static juce::MemoryBlock buildParameterBlock (int channel, juce::uint8 a0, juce::uint8 a1, juce::uint8 a2,
+                                                  juce::uint8 a3, juce::uint8 a4, int value);
+    /** The block of a channel-block position (Insert Out, Aux levels, Pan, Level). */
+    static juce::MemoryBlock buildPositionBlock (int position, int channel, int value);
+    /** Applies the edit to the channel's program when applyCode is not 0, then sends
+        the block. Message thread. */
+    void sendParameterBlock (juce::uint8 applyCode, juce::uint8 a0, juce::uint8 channel, juce::uint8 a1,
+                             juce::uint8 a2, juce::uint8 a3, juce::uint8 a4, int value);
+    /** Applies an edit to the channel's edited program; returns the value to send. */
+    int applyEditToChannelProgram (juce::uint8 code, juce::uint8 channel, juce::uint8 a0, juce::uint8 a1,
+                                   juce::uint8 a2, juce::uint8 a3, juce::uint8 a4, int value);
+    /** The block with address 1, 0, 0, 0, n. Message thread. */
+    void sendCategoryParameter (int channel, int n, int value);
+    /** Channel senders of the keyboards and wheels, channel 1..16. Message thread. */
+    void sendNoteOn (int channel, int note, int velocity);
+    void sendNoteOff (int channel, int note);
+    void sendModWheel (int channel, int value);
+    void sendPitchBend (int channel, int value, bool queueForHost);
+
+    /** Sends an own message built as a body whose positions 0-3 are left for the
+        header and whose last byte is 0xF7. Must not be called with lock held when the
+        message is longer than 256 bytes. */
+    void sendSysExBody (const juce::MemoryBlock& body);
+    /** Clears rightDevice, announces off line and sends the Identity Request. Message thread. */
+    void sendIdentityRequest();
+    /** Names the instrument from its identity reply (0xF0 at byte 0), sends the level
+        message that follows every reply and announces on line. MIDI input thread. */
+    void handleIdentityReply (juce::MemoryBlock message);
+
+    /** The input and output names the hardware ports can choose from. */
+    juce::StringArray getMidiInputNames();
+    juce::StringArray getMidiOutputNames();
+
+    //==============================================================================
     juce::Array<int> hostChangeValues;
     juce::Array<int> hostChangePositions;
     std::unique_ptr<HandlerComp> handlerComp;
@@ -137,6 +203,8 @@ public:
 
 private:
     void init();
+    /** A whole system-exclusive message from the input, 0xF0 at byte 0. MIDI input thread. */
+    void handleSysEx (juce::MemoryBlock message);
     void notifyStateListeners();
     void trimHostMidi (uint32_t now);
 

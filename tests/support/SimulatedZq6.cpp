@@ -1,0 +1,73 @@
+#include "support/SimulatedZq6.h"
+
+#include "storage/FileMan.h"
+#include "storage/PortsFile.h"
+
+SimulatedZq6::SimulatedZq6()
+{
+    system.addInput ({ portName, inputId });
+    system.addOutput ({ portName, outputId },
+                      [this] (const juce::uint8* data, int size) { zq6.receiveBytes (data, size); });
+    zq6.setTransmitter ([this] (const juce::MidiMessage& m) { system.deliverToInput (inputId, m); });
+}
+
+SimulatedZq6::~SimulatedZq6()
+{
+    stopFlooding();
+    zq6.setTransmitter (nullptr);
+}
+
+juce::String SimulatedZq6::hex (const std::vector<juce::uint8>& bytes)
+{
+    return juce::String::toHexString (bytes.data(), (int) bytes.size(), 1).toUpperCase();
+}
+
+std::vector<juce::String> SimulatedZq6::hexMessages() const
+{
+    std::vector<juce::String> result;
+    for (const auto& m : zq6.getReceivedMessages())
+        result.push_back (hex (m));
+    return result;
+}
+
+bool SimulatedZq6::waitForMessages (size_t count, int timeoutMs) const
+{
+    return zq6.waitForMessages (count, timeoutMs);
+}
+
+std::vector<juce::String> SimulatedZq6::settledMessages (int quietMs) const
+{
+    juce::Thread::sleep (quietMs);
+    return hexMessages();
+}
+
+void SimulatedZq6::sendToPlugin (const juce::MidiMessage& message)
+{
+    zq6.sendToPlugin (message);
+    zq6.waitUntilSent (2000);
+}
+
+void SimulatedZq6::startFlooding (const juce::MidiMessage& message)
+{
+    stopFlooding();
+    flooding = true;
+    delivered = 0;
+    flood = std::thread ([this, message]
+    {
+        while (flooding)
+            delivered += system.deliverToInput (inputId, message);
+    });
+}
+
+int SimulatedZq6::stopFlooding()
+{
+    flooding = false;
+    if (flood.joinable())
+        flood.join();
+    return delivered;
+}
+
+void SimulatedZq6::writePortsFile (const juce::String& input, const juce::String& output)
+{
+    writeBlockToFile (PortsFile::encode ({ input, output, "NONE" }), getPortsFile());
+}
