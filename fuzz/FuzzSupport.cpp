@@ -11,8 +11,10 @@ struct FuzzEnvironment
     {
         const auto dir = juce::File::getSpecialLocation (juce::File::tempDirectory)
                              .getNonexistentChildFile ("voxlet-fuzz-", {}, false);
-        dir.createDirectory();
-        setenv ("VOXLET_APPDATA_DIR", dir.getFullPathName().toRawUTF8(), 1);
+        // The settings folder lies beside the application-data folder, so the latter
+        // is a child of the temporary folder to keep both inside it.
+        dir.getChildFile ("AppData").createDirectory();
+        setenv ("VOXLET_APPDATA_DIR", dir.getChildFile ("AppData").getFullPathName().toRawUTF8(), 1);
     }
 };
 
