@@ -36,6 +36,7 @@ MidiCntrState::MidiCntrState (ModuleKind module)
 MidiCntrState::~MidiCntrState()
 {
     loadSaveSettings (1);
+    saveUserBanks();
     ports.reset();
     handlerComp.reset();
     spoolMem[0].reset();
@@ -64,6 +65,9 @@ void MidiCntrState::init()
 
     spoolMem[0] = std::make_unique<Spool_Mem>();
     spoolMem[1] = std::make_unique<Spool_Mem>();
+
+    for (int type : { ObjectType::programs, ObjectType::multis, ObjectType::fxChains, ObjectType::fxChains })
+        model.loadObjectBank (type);
 
     applySyncSettings();
 

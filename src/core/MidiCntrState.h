@@ -73,6 +73,10 @@ public:
         ports open. */
     void applySyncSettings();
 
+    /** Writes the program, multi and FX chain stores and the multi-info store to their
+        user bank files. Destroying thread, while the MIDI input may still be open. */
+    void saveUserBanks();
+
     /** The editor's short label of a position (kinds 15, 16, 17, 19). */
     juce::String getParameterLabel (int position);
     /** The name the host shows for a position. */

@@ -1,19 +1,61 @@
 #pragma once
 
+#include <memory>
 #include <juce_core/juce_core.h>
 
+#include "model/ObjBankClass.h"
+#include "model/ObjFXChainClass.h"
+#include "model/ObjMasterClass.h"
+#include "model/ObjProgramBankClass.h"
+#include "model/ObjProgramEditClass.h"
+#include "model/ObjSetupBankClass.h"
+
 /** Root of the instrument's object model: owns the object stores, the edited objects
-    and the transfer state, and turns parameter values into their display texts. */
+    and the transfer state, and turns parameter values into their display texts.
+
+    The banks and edited objects are public members, reached directly; getStore finds
+    the store of an object type. Every access to them after start-up is made under
+    MidiCntrState's lock, since the MIDI input thread writes them. */
 class RN3Class
 {
 public:
-    RN3Class() = default;
+    static constexpr int channelCount = 16;
 
-    /** Loads the object bank of one object type (user file, else factory image). */
+    RN3Class();
+    ~RN3Class();
+
+    /** Loads the object bank of one object type (user file, else factory image): the
+        programs, multis and FX chains; any other type does nothing. Creating thread,
+        before the MIDI input is open. */
     void loadObjectBank (int objectType);
+
+    /** The store of an object type, or nullptr for a type the model keeps none of. */
+    ObjectStore* getStore (int objectType) noexcept;
+    const ObjectStore* getStore (int objectType) const noexcept;
+
+    /** The edited program of a MIDI channel 0-15, or nullptr. */
+    ObjProgramEditClass* getEditedProgram (int channel) const noexcept { return editedPrograms[channel]; }
 
     /** The display text of a value by display kind. */
     juce::String getValueText (int displayKind, int value);
+
+    //==============================================================================
+    juce::OwnedArray<ObjProgramEditClass> editedPrograms;
+    std::unique_ptr<ObjProgramBankClass> programBank;
+    int currentMultiId = 1;
+    std::unique_ptr<ObjSetupBankClass> setupBank;
+    std::unique_ptr<ObjFXChainClass> fxChainBank;
+    std::unique_ptr<ObjMasterClass> masterObject;
+
+    ObjKeyMapClass keyMaps;
+    ObjArpClass arpeggiators;
+    ObjPatIntClass intonationTables;
+    ObjPatShiftClass shiftPatterns;
+    ObjPatVelClass velocityPatterns;
+    ObjAlgClass algorithms;
+    ObjSampleClass samples;
+    ObjSongClass songs;
+    ObjMultiInfoClass multiInfo;
 
     JUCE_DECLARE_NON_COPYABLE (RN3Class)
 };
