@@ -69,8 +69,6 @@ void MidiCntrState::init()
     for (int type : { ObjectType::programs, ObjectType::multis, ObjectType::fxChains, ObjectType::fxChains })
         model.loadObjectBank (type);
 
-    applySyncSettings();
-
     openSavedPorts();
 }
 
