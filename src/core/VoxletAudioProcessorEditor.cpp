@@ -1,24 +1,54 @@
 #include "core/VoxletAudioProcessorEditor.h"
 
 #include "core/VoxletAudioProcessor.h"
+#include "shell/MainComp.h"
 
 VoxletAudioProcessorEditor::VoxletAudioProcessorEditor (VoxletAudioProcessor& p)
-    : juce::AudioProcessorEditor (p), processor (p)
+    : juce::AudioProcessorEditor (p), processor (p), tooltips (nullptr, 700)
 {
-    setResizable (true, true);
-    setResizeLimits (452, 150, 1233, 1092);
-    setSize (processor.editorWidth, processor.editorHeight);
+    // Setting the limits resizes the empty window, which would overwrite the size
+    // remembered by the processor.
+    const auto width = processor.editorWidth, height = processor.editorHeight;
+
+    content = std::make_unique<MainComp> (processor);
+    addAndMakeVisible (*content);
+    content->setBounds (0, 0, 10, 10);
+    content->addChangeListener (this);
+
+    resizer = std::make_unique<juce::ResizableCornerComponent> (this, &limits);
+    addAndMakeVisible (*resizer);
+
+    limits.setMinimumSize (minWidth, minHeight);
+    limits.setMaximumSize (maxWidth, maxHeight);
+    // Hosts that resize the window themselves keep to the same limits.
+    setResizeLimits (minWidth, minHeight, maxWidth, maxHeight);
+
+    setSize (width, height);
+
+    processor.addChangeListener (this);
 }
 
-VoxletAudioProcessorEditor::~VoxletAudioProcessorEditor() = default;
+VoxletAudioProcessorEditor::~VoxletAudioProcessorEditor()
+{
+    processor.removeChangeListener (this);
+    content->removeChangeListener (this);
+    resizer.reset();
+    content.reset();
+}
 
 void VoxletAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff10181e));
+    g.fillAll (juce::Colour (0xff000000));
 }
 
 void VoxletAudioProcessorEditor::resized()
 {
-    processor.editorWidth = getWidth();
-    processor.editorHeight = getHeight();
+    const auto w = getWidth(), h = getHeight();
+    if (content != nullptr)
+        content->setSize (w, h);
+    if (resizer != nullptr)
+        resizer->setBounds (w - 16, h - 16, 16, 16);
+
+    processor.editorWidth = w;
+    processor.editorHeight = h;
 }

@@ -1,0 +1,64 @@
+#include "shell/AboutPanel.h"
+
+#include "widgets/SkinImage.h"
+
+const char* const AboutPanel::creditLines[3] = {
+    "ZQ 6 Voxlet: editor, librarian and controller software for the ZQ 6 stage piano.",
+    "Talmaren and ZQ 6 are brands of their respective owner.",
+    "All trademarks are the property of their respective owners.",
+};
+
+AboutPanel::AboutPanel (MidiCntrState* state, int displayMs)
+    : controllerState (state), picture (SkinImage::get ("aboutPicture"))
+{
+    setOpaque (true);
+
+    versionLabel = std::make_unique<juce::Label> (juce::String(), juce::String ("Version: ") + "1.0.0 - 0 0 0");
+    addAndMakeVisible (*versionLabel);
+    versionLabel->setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
+    versionLabel->setJustificationType (juce::Justification::centredLeft);
+    versionLabel->setEditable (false, false, false);
+    versionLabel->setColour (juce::Label::textColourId, juce::Colour (0xfffffbfb));
+    versionLabel->setColour (juce::TextEditor::textColourId, juce::Colour (0xff000000));
+    versionLabel->setColour (juce::TextEditor::backgroundColourId, juce::Colour (0x00000000));
+    versionLabel->setBounds (50, 32, 150, 24);
+
+    if (displayMs > 0)
+    {
+        timerRunning = true;
+        startTimer (displayMs);
+    }
+}
+
+AboutPanel::~AboutPanel()
+{
+    stopTimer();
+}
+
+void AboutPanel::paint (juce::Graphics& g)
+{
+    const auto x0 = (getWidth() - 512) / 2;
+    g.fillAll (juce::Colour (0xdd000000));
+
+    g.setColour (juce::Colour (0xff000000));
+    if (picture.isValid())
+        g.drawImage (picture, x0, 200, 512, 384, 0, 0, picture.getWidth(), picture.getHeight());
+
+    g.setColour (juce::Colour (0xffdddddd));
+    g.setFont (juce::Font ("Arial", 13.0f, juce::Font::plain));
+    const int baselines[] = { 596, 612, 628 };
+    for (int i = 0; i < 3; ++i)
+        g.drawSingleLineText (creditLines[i], x0 + 10, baselines[i], juce::Justification::left);
+}
+
+void AboutPanel::mouseDown (const juce::MouseEvent&)
+{
+    sendChangeMessage();
+}
+
+void AboutPanel::timerCallback()
+{
+    timerRunning = false;
+    stopTimer();
+    sendChangeMessage();
+}

@@ -1,0 +1,117 @@
+#include "shell/AppBar.h"
+
+#include "core/MidiCntrState.h"
+#include "widgets/AppSetBarBut.h"
+#include "widgets/StsBut.h"
+#include "widgets/WinMovCan.h"
+
+namespace
+{
+struct PageButton
+{
+    const char* text;
+    int id, x, width;
+};
+
+// In the order the bar keeps them: PROGRAM and MULTI first, which the shell lights.
+const PageButton pageButtons[] = {
+    { "PROGRAM", AppBar::program, 42, 96 },
+    { "MULTI", AppBar::multi, 143, 96 },
+    { "MIDI", AppBar::midi, 477, 60 },
+    { "KEYS", AppBar::keys, 542, 60 },
+    { "MIXER", AppBar::mixer, 252, 90 },
+    { "CONTROLS", AppBar::controlsPage, 347, 90 },
+    { "ABOUT", AppBar::about, 607, 60 },
+};
+} // namespace
+
+AppBar::AppBar (MidiCntrState* state) : controllerState (state)
+{
+    menuButton = std::make_unique<AppSetBarBut> (state);
+    addAndMakeVisible (*menuButton);
+    menuButton->setBounds (0, 20, 36, 36);
+    menuButton->addChangeListener (this);
+
+    for (const auto& b : pageButtons)
+        addChildComponent (buttons.add (new StsBut (b.text, b.id, 11, true, 12.0f, 20)));
+
+    for (auto* b : buttons)
+    {
+        b->textColour = juce::Colour (0xffeeeeee);
+        b->fontHeight = 12.0f;
+        b->setVisible (true);
+        b->addListener (this);
+    }
+
+    buttons[multiIndex]->setVisible (false);
+
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setButtonBounds (pageButtons[i].x, 12, pageButtons[i].width, 33);
+
+    windowButtons = std::make_unique<WinMovCan> (true, true, 0, true);
+    addAndMakeVisible (*windowButtons);
+    windowButtons->setVisible (false);
+
+    setSize (1024, 64);
+}
+
+AppBar::~AppBar()
+{
+    menuButton->removeChangeListener (this);
+}
+
+void AppBar::paint (juce::Graphics& g)
+{
+    if (controllerState != nullptr)
+        controllerState->feelAndLook.fillSkinRect (g, 0, 0, getWidth(), getHeight(), controllerState->feelAndLook.barColour, true);
+
+    if (logo.isValid())
+    {
+        // The bar starts 16 pixels into the editor and is as wide as the editor.
+        const auto iw = logo.getWidth(), ih = logo.getHeight();
+        g.setColour (juce::Colours::black);
+        g.drawImage (logo, getWidth() - iw / 2 - 36 - 16, 18, iw / 2, ih / 2, 0, 0, iw, ih);
+    }
+}
+
+void AppBar::resized()
+{
+    windowButtons->setBounds (getWidth() - 76, 4, 54, 22);
+}
+
+void AppBar::announce (int command)
+{
+    lastCommand = command;
+    sendChangeMessage();
+}
+
+void AppBar::buttonClicked (StsBut* button, int buttonId)
+{
+    if (buttons.contains (button))
+        announce (buttonId);
+}
+
+void AppBar::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == menuButton.get())
+        announce (menuButton->commandCode);
+}
+
+void AppBar::mouseDown (const juce::MouseEvent& e)
+{
+    pressPosition = e.getPosition();
+}
+
+void AppBar::mouseDrag (const juce::MouseEvent&)
+{
+    announce (drag);
+}
+
+void AppBar::setLit (int index, bool lit)
+{
+    if (auto* b = buttons[index]; b != nullptr && b->lit != lit)
+    {
+        b->lit = lit;
+        b->repaint();
+    }
+}

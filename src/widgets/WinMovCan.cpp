@@ -1,0 +1,67 @@
+#include "widgets/WinMovCan.h"
+
+#include "widgets/SkinImage.h"
+
+WinMovCan::WinMovCan (bool three, bool, int, bool quit)
+    : threeButtons (three), quitOnClose (quit), buttonsImage (SkinImage::get ("windowButtons"))
+{
+    setSize (threeButtons ? 54 : 17, 30);
+}
+
+void WinMovCan::addListener (winToolListener* listener)
+{
+    listeners.add (listener);
+}
+
+void WinMovCan::hoverAt (int x)
+{
+    const auto code = threeButtons ? zoneAt (x) : (int) close;
+    if (code != hoverCode)
+    {
+        hoverCode = code;
+        repaint();
+    }
+}
+
+void WinMovCan::clearHover()
+{
+    hoverCode = 0;
+    repaint();
+}
+
+void WinMovCan::pressAt (int x)
+{
+    pressedCode = threeButtons ? zoneAt (x) : (int) close;
+}
+
+void WinMovCan::releaseAt (int x)
+{
+    releasedCode = threeButtons ? zoneAt (x) : (int) close;
+    if (releasedCode != pressedCode)
+        return;
+
+    if (releasedCode == close && quitOnClose)
+        return;
+
+    const auto code = releasedCode;
+    listeners.callLastFirst ([code] (winToolListener& l) { l.winToolClicked (code); });
+}
+
+void WinMovCan::paint (juce::Graphics& g)
+{
+    g.setColour (juce::Colours::black);
+    if (! threeButtons)
+    {
+        g.drawImage (buttonsImage, 0, 0, 17, 15, 36, 0, 17, 15);
+        return;
+    }
+
+    g.drawImage (buttonsImage, 0, 0, 54, 15, 0, 0, 54, 15);
+    switch (hoverCode)
+    {
+        case minimise: g.drawImage (buttonsImage, 0, 0, 20, 16, 0, 16, 20, 16); break;
+        case fullScreen: g.drawImage (buttonsImage, 20, 0, 15, 16, 20, 16, 15, 16); break;
+        case close: g.drawImage (buttonsImage, 37, 0, 17, 16, 37, 16, 17, 16); break;
+        default: break;
+    }
+}

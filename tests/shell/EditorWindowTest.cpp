@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "core/VoxletAudioProcessor.h"
+#include "core/VoxletAudioProcessorEditor.h"
+#include "shell/AboutPanel.h"
+#include "shell/AppBar.h"
+#include "shell/MainComp.h"
+#include "support/TestSupport.h"
+#include "widgets/AppFoot.h"
+#include "widgets/AppSetBarBut.h"
+#include "widgets/StsBut.h"
+#include "widgets/WinMovCan.h"
+
+namespace
+{
+struct EditorFixture : ::testing::Test
+{
+    std::unique_ptr<VoxletAudioProcessorEditor> openEditor()
+    {
+        auto editor = std::make_unique<VoxletAudioProcessorEditor> (processor);
+        return editor;
+    }
+
+    MainComp& content (VoxletAudioProcessorEditor& e) { return *e.getContent(); }
+
+    VoxletAudioProcessor processor;
+};
+
+struct ChangeCounter : juce::ChangeListener
+{
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+    int count = 0;
+};
+} // namespace
+
+TEST_F (EditorFixture, NewInstanceOpensAt1028By730WithContentAndCorner)
+{
+    auto editor = openEditor();
+    EXPECT_EQ (editor->getBounds().getWidth(), 1028);
+    EXPECT_EQ (editor->getHeight(), 730);
+    EXPECT_EQ (content (*editor).getBounds(), juce::Rectangle<int> (0, 0, 1028, 730));
+
+    juce::Component* corner = nullptr;
+    for (auto* c : editor->getChildren())
+        if (dynamic_cast<juce::ResizableCornerComponent*> (c) != nullptr)
+            corner = c;
+    ASSERT_NE (corner, nullptr);
+    EXPECT_EQ (corner->getBounds(), juce::Rectangle<int> (1012, 714, 16, 16));
+}
+
+TEST_F (EditorFixture, SizeIsRememberedByTheProcessorAndWrittenToSettings)
+{
+    {
+        auto editor = openEditor();
+        editor->setSize (1100, 800);
+        auto& main = content (*editor);
+        EXPECT_EQ (processor.cntrState.settings[6], "1100");
+        EXPECT_EQ (processor.cntrState.settings[7], "800");
+        EXPECT_EQ (main.getFooter()->getBounds(), juce::Rectangle<int> (16, 776, 1068, 20));
+        EXPECT_EQ (main.getAppBar()->getBounds(), juce::Rectangle<int> (16, 0, 1100, 64));
+        EXPECT_EQ (main.getAppBar()->windowButtons->getBounds(), juce::Rectangle<int> (1008, 4, 54, 22));
+        editor->setSize (900, 600);
+    }
+    auto again = openEditor();
+    EXPECT_EQ (again->getWidth(), 900);
+    EXPECT_EQ (again->getHeight(), 600);
+}
+
+TEST_F (EditorFixture, SizeLimitsHoldForTheResizeCorner)
+{
+    auto editor = openEditor();
+    auto* constrainer = editor->getConstrainer();
+    ASSERT_NE (constrainer, nullptr);
+    EXPECT_EQ (constrainer->getMinimumWidth(), 452);
+    EXPECT_EQ (constrainer->getMinimumHeight(), 150);
+    EXPECT_EQ (constrainer->getMaximumWidth(), 1233);
+    EXPECT_EQ (constrainer->getMaximumHeight(), 1092);
+
+    for (auto size : { juce::Point<int> (452, 150), { 1233, 1092 } })
+    {
+        editor->setSize (size.x, size.y);
+        const auto shot = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
+        EXPECT_EQ (shot.getWidth(), size.x);
+        EXPECT_EQ (shot.getHeight(), size.y);
+    }
+}
+
+TEST_F (EditorFixture, AboutPanelOpensOnlyOnAProcessorsFirstEditor)
+{
+    {
+        auto first = openEditor();
+        auto* about = content (*first).getAboutPanel();
+        ASSERT_NE (about, nullptr);
+        EXPECT_TRUE (about->isVisible());
+        EXPECT_TRUE (about->timerRunning);
+        EXPECT_EQ (about->getBounds(), content (*first).getLocalBounds());
+        EXPECT_TRUE (processor.cntrState.aboutShown);
+    }
+    auto second = openEditor();
+    EXPECT_EQ (content (*second).getAboutPanel(), nullptr);
+    EXPECT_FALSE (content (*second).isAboutShown());
+}
+
+TEST_F (EditorFixture, AboutPanelClosesAfterItsTimeAndIsDeletedAfterItsCallback)
+{
+    auto editor = openEditor();
+    auto& main = content (*editor);
+    juce::Component::SafePointer<AboutPanel> about (main.getAboutPanel());
+    ASSERT_NE (about.getComponent(), nullptr);
+
+    const auto until = juce::Time::getMillisecondCounter() + 3000;
+    while (about != nullptr && juce::Time::getMillisecondCounter() < until)
+        pumpMessages (50);
+
+    EXPECT_EQ (about.getComponent(), nullptr);
+    EXPECT_FALSE (main.isAboutShown());
+
+    // ABOUT opens it again, without a time limit; a click closes it.
+    main.handleAppBarCommand (AppBar::about);
+    ASSERT_NE (main.getAboutPanel(), nullptr);
+    EXPECT_FALSE (main.getAboutPanel()->timerRunning);
+    about = main.getAboutPanel();
+    about->sendChangeMessage();
+    pumpMessages (50);
+    EXPECT_EQ (about.getComponent(), nullptr);
+}
+
+TEST_F (EditorFixture, FooterShowsTheInstrumentsOnLineState)
+{
+    auto editor = openEditor();
+    auto& state = processor.cntrState;
+    pumpMessages (30);
+
+    {
+        const juce::ScopedLock sl (state.lock);
+        state.deviceName = "ZQ 6";
+    }
+    state.postStateCode (MidiCntrState::makeStateCode (MidiCntrState::deviceOnLine, 0, 0, 0));
+    pumpMessages (30);
+    EXPECT_EQ (content (*editor).getFooter()->getStatusText(), "ZQ 6: ON-LINE");
+
+    state.postStateCode (MidiCntrState::makeStateCode (MidiCntrState::deviceOffLine, 0, 0, 0));
+    pumpMessages (30);
+    EXPECT_EQ (content (*editor).getFooter()->getStatusText(), "OFF-LINE");
+    EXPECT_TRUE (state.stateCodes.isEmpty());
+}
+
+TEST_F (EditorFixture, BarButtonsAnnounceTheirCommands)
+{
+    auto editor = openEditor();
+    auto* bar = content (*editor).getAppBar();
+    ChangeCounter counter;
+    bar->addChangeListener (&counter);
+
+    const std::vector<std::pair<const char*, int>> expected {
+        { "PROGRAM", 301 }, { "MULTI", 302 }, { "MIDI", 77 }, { "KEYS", 967 }, { "MIXER", 816 }, { "CONTROLS", 817 }, { "ABOUT", 888 }
+    };
+    ASSERT_EQ (bar->buttons.size(), (int) expected.size());
+    for (int i = 0; i < bar->buttons.size(); ++i)
+    {
+        auto* b = bar->buttons[i];
+        EXPECT_EQ (b->getText(), expected[(size_t) i].first);
+        EXPECT_EQ (b->getId(), expected[(size_t) i].second);
+        EXPECT_EQ (b->isVisible(), b->getId() != 302);
+        b->press();
+        b->release();
+        EXPECT_EQ (bar->lastCommand, expected[(size_t) i].second);
+    }
+    EXPECT_EQ (bar->buttons[bar->programIndex]->getId(), 301);
+    EXPECT_EQ (bar->buttons[bar->multiIndex]->getId(), 302);
+
+    bar->menuButton->release();
+    pumpMessages (30);
+    EXPECT_EQ (bar->lastCommand, 128);
+    EXPECT_GE (counter.count, 1);
+
+    EXPECT_FALSE (bar->windowButtons->isVisible());
+    bar->removeChangeListener (&counter);
+}
+
+TEST_F (EditorFixture, CommandsForAbsentPagesDoNothingHarmful)
+{
+    auto editor = openEditor();
+    auto& main = content (*editor);
+    for (auto command : { 301, 302, 77, 967, 816, 817, 128, 123, 888, 888 })
+    {
+        main.handleAppBarCommand (command);
+        pumpMessages (10);
+    }
+    for (auto kind : { 0, 3, 6, 11, 103, 112, 114, 133, 163, 164, 787, 55 })
+    {
+        main.runCommand (0, true, kind, 2, 1);
+        main.runCommand (0, false, kind, 2, 1);
+    }
+    main.runCommand (113, true);
+    main.runCommand (111, true);
+    EXPECT_EQ (main.getPages().countShown(), 0);
+
+    // MULTI (the last of the play-mode commands) set the mode and told the host.
+    EXPECT_EQ (processor.cntrState.PlayMode, 2);
+    EXPECT_EQ (processor.cntrState.parameterTable.getValue (2305), 2);
+    EXPECT_FALSE (main.getAppBar()->buttons[main.getAppBar()->programIndex]->lit);
+    EXPECT_TRUE (main.getAppBar()->buttons[main.getAppBar()->multiIndex]->lit);
+}
+
+TEST_F (EditorFixture, PlayModeChangedFromOutsideReturnsToTheMixerPage)
+{
+    auto editor = openEditor();
+    auto& main = content (*editor);
+    juce::Component mixer, controls;
+    main.addChildComponent (mixer);
+    main.addChildComponent (controls);
+    main.getPages().addPage (PageSwitcher::mixer, &mixer);
+    main.getPages().addPage (PageSwitcher::controls, &controls);
+
+    main.handleAppBarCommand (AppBar::controlsPage);
+    ASSERT_TRUE (main.getPages().isShown (PageSwitcher::controls));
+
+    processor.cntrState.parameterTable.setValue (2305, 2);
+    processor.cntrState.postParameterEvent (2305, 2);
+    pumpMessages (100);
+
+    EXPECT_TRUE (main.getPages().isShown (PageSwitcher::mixer));
+    EXPECT_FALSE (main.getPages().isShown (PageSwitcher::controls));
+    EXPECT_EQ (mixer.getBounds(), juce::Rectangle<int> (16, 64, 996, 646));
+    EXPECT_EQ (processor.cntrState.currentPage, 'q');
+    EXPECT_EQ (processor.cntrState.previousPage, 'o');
+    main.getPages().removePage (PageSwitcher::mixer);
+    main.getPages().removePage (PageSwitcher::controls);
+}
+
+TEST_F (EditorFixture, EditorRendersWithoutADisplay)
+{
+    auto editor = openEditor();
+    pumpMessages (30);
+    const auto shot = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
+    ASSERT_EQ (shot.getWidth(), 1028);
+    const auto corner = shot.getPixelAt (0, 0);
+    bool varied = false;
+    for (int y = 0; y < shot.getHeight() && ! varied; y += 7)
+        for (int x = 0; x < shot.getWidth() && ! varied; x += 7)
+            varied = shot.getPixelAt (x, y) != corner;
+    EXPECT_TRUE (varied);
+}

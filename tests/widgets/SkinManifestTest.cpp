@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "widgets/EditorLookAndFeel.h"
+#include "widgets/SkinData.h"
+#include "widgets/SkinImage.h"
+
+namespace
+{
+struct ManifestEntry
+{
+    juce::String name;
+    int width = 0, height = 0;
+};
+
+juce::Array<ManifestEntry> readManifest()
+{
+    auto root = juce::File (juce::SystemStats::getEnvironmentVariable ("VOXLET_TEST_SOURCE_DIR", {}));
+    if (! root.isDirectory())
+        root = juce::File (__FILE__).getParentDirectory().getParentDirectory().getParentDirectory();
+
+    juce::StringArray lines;
+    lines.addLines (root.getChildFile ("tools/skingen/skin_manifest.txt").loadFileAsString());
+
+    juce::Array<ManifestEntry> entries;
+    for (auto line : lines)
+    {
+        line = line.upToFirstOccurrenceOf ("#", false, false).trim();
+        if (line.isEmpty())
+            continue;
+        juce::StringArray f;
+        f.addTokens (line, " \t", {});
+        f.removeEmptyStrings();
+        entries.add ({ f[0], f[1].getIntValue(), f[2].getIntValue() });
+    }
+    return entries;
+}
+} // namespace
+
+TEST (SkinManifest, EveryImageIsEmbeddedAndDecodesAtItsSize)
+{
+    const auto entries = readManifest();
+    ASSERT_FALSE (entries.isEmpty());
+
+    for (const auto& e : entries)
+    {
+        SCOPED_TRACE (e.name.toStdString());
+        const auto image = SkinImage::get (e.name.toRawUTF8());
+        ASSERT_TRUE (image.isValid());
+        EXPECT_EQ (image.getWidth(), e.width);
+        EXPECT_EQ (image.getHeight(), e.height);
+    }
+}
+
+TEST (SkinManifest, ImagesAreDecodedOnceAndShared)
+{
+    const auto a = SkinImage::get ("knobStrip");
+    const auto b = SkinImage::get ("knobStrip");
+    EXPECT_EQ (a.getPixelData(), b.getPixelData());
+}
+
+TEST (SkinManifest, UnknownNamesGiveAnInvalidImage)
+{
+    EXPECT_FALSE (SkinImage::get ("noSuchImage").isValid());
+    EXPECT_FALSE (SkinImage::get (nullptr).isValid());
+}
+
+TEST (SkinManifest, ArialMapsToTheEmbeddedFacesWhileTheEditorLookIsDefault)
+{
+    ASSERT_NE (SkinData::find ("fontSansRegular").data, nullptr);
+    ASSERT_NE (SkinData::find ("fontSansBold").data, nullptr);
+
+    const EditorLookAndFeel::ScopedDefault scope;
+    const juce::Font plain ("Arial", 12.0f, juce::Font::plain);
+    const juce::Font bold ("Arial", 12.0f, juce::Font::bold);
+    EXPECT_EQ (plain.getTypefacePtr().get(), EditorLookAndFeel::getSansTypeface (false).get());
+    EXPECT_EQ (bold.getTypefacePtr().get(), EditorLookAndFeel::getSansTypeface (true).get());
+}

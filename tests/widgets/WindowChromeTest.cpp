@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "widgets/AppFoot.h"
+#include "widgets/AppSetBarBut.h"
+#include "widgets/EditorLookAndFeel.h"
+#include "widgets/WinMovCan.h"
+#include "widgets/WoodSide.h"
+#include "support/TestSupport.h"
+
+namespace
+{
+struct ToolRecorder : winToolListener
+{
+    void winToolClicked (int code) override { codes.push_back (code); }
+    std::vector<int> codes;
+};
+
+struct ChangeCounter : juce::ChangeListener
+{
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+    int count = 0;
+};
+} // namespace
+
+TEST (WinMovCan, ThreeButtonBarSendsTheCodeOfAPressReleasedInItsZone)
+{
+    struct Case
+    {
+        int pressX, releaseX;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        { 10, 30, {} },
+        { 10, 10, { 120 } },
+        { 37, 37, { 121 } },
+        { 20, 36, { 121 } },
+        { 38, 38, { 122 } },
+        { 45, 400, { 122 } }, // dragged out to the right: still the close zone
+    };
+
+    for (const auto& c : cases)
+    {
+        WinMovCan bar (true, true, 0, false);
+        ToolRecorder r;
+        bar.addListener (&r);
+        bar.addListener (&r);
+        bar.pressAt (c.pressX);
+        bar.releaseAt (c.releaseX);
+        EXPECT_EQ (r.codes, c.expected) << c.pressX << " -> " << c.releaseX;
+    }
+}
+
+TEST (WinMovCan, QuitOnCloseTellsNobodyAndSingleCloseAlwaysCloses)
+{
+    WinMovCan appBarButtons (true, true, 0, true);
+    ToolRecorder r;
+    appBarButtons.addListener (&r);
+    appBarButtons.pressAt (45);
+    appBarButtons.releaseAt (45);
+    appBarButtons.pressAt (5);
+    appBarButtons.releaseAt (5);
+    EXPECT_EQ (r.codes, (std::vector<int> { 120 }));
+    EXPECT_EQ (appBarButtons.getWidth(), 54);
+
+    WinMovCan single (false, false, 0, false);
+    ToolRecorder s;
+    single.addListener (&s);
+    single.pressAt (2);
+    single.releaseAt (-300);
+    EXPECT_EQ (s.codes, (std::vector<int> { 122 }));
+    EXPECT_EQ (single.getWidth(), 17);
+}
+
+TEST (AppSetBarBut, ReleaseStoresTheMenuCommandAndAnnouncesIt)
+{
+    AppSetBarBut button (nullptr);
+    ChangeCounter counter;
+    button.addChangeListener (&counter);
+    EXPECT_EQ (button.getWidth(), 36);
+    button.release();
+    pumpMessages (30);
+    EXPECT_EQ (button.commandCode, 128);
+    EXPECT_EQ (counter.count, 1);
+    button.removeChangeListener (&counter);
+}
+
+TEST (AppFoot, StatusTextIsDrawnWholeInsideTheFooter)
+{
+    const EditorLookAndFeel::ScopedDefault lf;
+    AppFoot footer (nullptr);
+    footer.setBounds (0, 0, 996, 20);
+    footer.setStatusText ("ZQ 6: ON-LINE");
+    EXPECT_EQ (footer.getStatusText(), "ZQ 6: ON-LINE");
+
+    const auto image = footer.createComponentSnapshot (footer.getLocalBounds(), true, 1.0f);
+    int top = 99, bottom = -1;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (image.getPixelAt (x, y).getBrightness() > 0.5f)
+            {
+                top = juce::jmin (top, y);
+                bottom = juce::jmax (bottom, y);
+            }
+    ASSERT_GE (bottom, 0);
+    // Every lit row lies inside the area that setStatusText repaints.
+    EXPECT_TRUE (AppFoot::textArea().contains (juce::Rectangle<int> (10, top, 1, bottom - top + 1)));
+}
+
+TEST (WoodSide, FillsItsBoundsOpaquely)
+{
+    WoodSide side (0);
+    side.setBounds (0, 0, 16, 300);
+    const auto image = side.createComponentSnapshot (side.getLocalBounds(), true, 1.0f);
+    EXPECT_TRUE (side.isOpaque());
+    EXPECT_TRUE (image.getPixelAt (8, 299).isOpaque());
+    EXPECT_NE (image.getPixelAt (8, 150), juce::Colours::black);
+}
