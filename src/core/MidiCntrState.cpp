@@ -30,6 +30,9 @@ MidiCntrState::MidiCntrState (ModuleKind module)
     hostMidiOut.ensureSize (hostMidiReserveBytes);
     hostMidiScratch.ensureSize (hostMidiReserveBytes);
 
+    // The host asks for value texts from its own threads; object names are read under the lock.
+    model.setStoreLock (&lock);
+
     init();
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/FactoryBanks.h"
 #include "model/ObjectBankBlob.h"
+#include "model/ValueMenu.h"
+#include "model/ValueText.h"
 #include "storage/UserBankFiles.h"
 
 RN3Class::RN3Class()
@@ -74,7 +76,48 @@ const ObjectStore* RN3Class::getStore (int objectType) const noexcept
     }
 }
 
-juce::String RN3Class::getValueText (int, int value)
+namespace
 {
-    return juce::String (value);
+/** Reads object names from the model's stores, under the store lock when there is one. */
+class StoreNameReader : public ObjectNameReader
+{
+public:
+    StoreNameReader (const RN3Class& m, const juce::CriticalSection* l) : model (m), lock (l) {}
+
+    juce::String getObjectName (int objectType, int id) const override
+    {
+        if (lock == nullptr)
+            return readName (objectType, id);
+
+        const juce::ScopedLock sl (*lock);
+        return readName (objectType, id);
+    }
+
+private:
+    juce::String readName (int objectType, int id) const
+    {
+        const auto* store = model.getStore (objectType);
+        return store != nullptr ? store->getName (id) : juce::String();
+    }
+
+    const RN3Class& model;
+    const juce::CriticalSection* lock;
+};
+} // namespace
+
+juce::String RN3Class::getValueText (int displayKind, int value)
+{
+    const StoreNameReader names (*this, storeLock);
+    return ValueText::getValueText (displayKind, value, &names);
+}
+
+juce::String RN3Class::getObjectValueText (int displayKind, int value)
+{
+    const StoreNameReader names (*this, storeLock);
+    return ValueText::getObjectValueText (displayKind, value, &names);
+}
+
+std::optional<int> RN3Class::chooseValueFromMenu (int displayKind, int first, int last)
+{
+    return ValueMenu::choose (first, last, [this, displayKind] (int v) { return getValueText (displayKind, v); });
 }

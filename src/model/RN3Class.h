@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <juce_core/juce_core.h>
 
 #include "model/ObjBankClass.h"
@@ -36,8 +37,18 @@ public:
     /** The edited program of a MIDI channel 0-15, or nullptr. */
     ObjProgramEditClass* getEditedProgram (int channel) const noexcept { return editedPrograms[channel]; }
 
-    /** The display text of a value by display kind. */
+    /** The display text of a value by display kind. Any thread: object names (kinds
+        2001 and up) are read under the store lock. */
     juce::String getValueText (int displayKind, int value);
+    /** The text of an object display kind (2001 and up): the object's number and name. */
+    juce::String getObjectValueText (int displayKind, int value);
+    /** Lets the user pick one of the values first..last from a popup of their texts;
+        nothing when the popup closes without a choice. Message thread only (modal). */
+    std::optional<int> chooseValueFromMenu (int displayKind, int first, int last);
+
+    /** The lock that serialises the stores with the MIDI input thread (MidiCntrState's);
+        value texts read object names under it. Without one they read unlocked. */
+    void setStoreLock (const juce::CriticalSection* lock) noexcept { storeLock = lock; }
 
     //==============================================================================
     juce::OwnedArray<ObjProgramEditClass> editedPrograms;
@@ -56,6 +67,9 @@ public:
     ObjSampleClass samples;
     ObjSongClass songs;
     ObjMultiInfoClass multiInfo;
+
+private:
+    const juce::CriticalSection* storeLock = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE (RN3Class)
 };
