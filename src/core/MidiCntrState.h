@@ -77,6 +77,21 @@ public:
         user bank files. Destroying thread, while the MIDI input may still be open. */
     void saveUserBanks();
 
+    //==============================================================================
+    // Channel programs. Any thread; they take the lock while they change a channel.
+
+    /** Makes program the channel's (0..15) program and fills its channel block; sends nothing. */
+    void loadChannelProgram (int program, int channel);
+    /** Loads a channel's program (p = ch * 16 + 11), queueing its bank and number for
+        the host and posting an event as asked. */
+    void applyChannelProgram (int position, int program, bool queueForHost, bool postEvent);
+    /** Sets one position on the plug-in's side by its send mode. */
+    void setParameterFromInstrument (int position, int value, bool queueForHost, bool postEvent);
+    /** Rebuilds a channel's virtual parameter data from its program and three FX chains. */
+    void rebuildChannelParameterData (int channel, int insertChain, int aux1Chain, int aux2Chain);
+    /** After a master edit: loads every channel's program as the master object names it. */
+    void syncChannelProgramsFromMaster();
+
     /** The editor's short label of a position (kinds 15, 16, 17, 19). */
     juce::String getParameterLabel (int position);
     /** The name the host shows for a position. */

@@ -23,6 +23,7 @@ VoxletAudioProcessor::VoxletAudioProcessor()
 
     cntrState.handlerComp->addChangeListener (this);
     clockBuffer.ensureSize (2048);
+    instrumentScratch.ensureSize (256);
 
     editorWidth = 1028;
     editorHeight = 730;
@@ -88,18 +89,6 @@ void VoxletAudioProcessor::releaseResources()
 {
     clockGenerator.enabled = cntrState.clockOutput;
     cntrState.resetKeysAndHostQueue();
-}
-
-void VoxletAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
-{
-    const juce::ScopedNoDenormals noDenormals;
-
-    if (auto rate = (int) getSampleRate(); rate > 0 && rate != (int) cntrState.sampleRate)
-        updateSampleRateIndex (rate);
-
-    // No sound of its own: outputs without a matching input are cleared.
-    for (auto ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
-        buffer.clear (ch, 0, buffer.getNumSamples());
 }
 
 juce::AudioProcessorEditor* VoxletAudioProcessor::createEditor()
@@ -171,10 +160,6 @@ void VoxletAudioProcessor::setCurrentProgramStateInformation (const void* data, 
     resendArrangement();
 }
 
-void VoxletAudioProcessor::resendArrangement()
-{
-}
-
 void VoxletAudioProcessor::loadPresetBank()
 {
     // The bank starts as the built-in one, so a short or unreadable file leaves the
@@ -243,28 +228,6 @@ void VoxletAudioProcessor::setParameter (int index, float newValue)
         return;
 
     sendHostParameterChange (index, cntrState.parameterTable.denormalise (index, newValue));
-}
-
-void VoxletAudioProcessor::sendHostParameterChange (int position, int value)
-{
-    cntrState.parameterTable.setValue (position, value);
-}
-
-void VoxletAudioProcessor::beginParameterGesture (int position)
-{
-    if (position < 0 || position >= gestureOpen.size() || position >= getNumParameters())
-        return;
-
-    if (gestureOpen[position] == 0)
-    {
-        gestureOpen.set (position, 1);
-        openGestures.add (position);
-        beginParameterChangeGesture (position);
-    }
-}
-
-void VoxletAudioProcessor::changeListenerCallback (juce::ChangeBroadcaster*)
-{
 }
 
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE

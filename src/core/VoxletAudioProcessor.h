@@ -62,11 +62,24 @@ public:
     /** What a host change of one position does: store, post and send. Host thread. */
     void sendHostParameterChange (int position, int value);
 
+    /** A change made in the editor: reported to the host, stored and sent by its send
+        mode. Message thread (or the host's thread for program and state loads). */
+    void setParameterValue (int position, int value);
+
+    /** Reports a raw value to the host through its set-and-notify call. */
+    void setParameterNotifyingHostRaw (int position, int value);
+
+    /** After a slot was applied: reports the play mode and multi again and re-applies
+        the 16 channel programs. */
+    void resendArrangement();
+
+    /** Shows the host's MIDI input in the editor (VST2: may pass it to the instrument)
+        and fills the host's buffer with the instrument's queued events. Audio thread. */
+    void exchangeHostMidi (juce::MidiBuffer& midi, int numSamples);
+
     /** Begins the host's change gesture of a position once; it stays open until the
         processor is destroyed. */
     void beginParameterGesture (int position);
-
-    void resendArrangement();
 
     ModuleKind getModule() const noexcept { return cntrState.parameterTable.getModule(); }
     MidiCntrState& getState() noexcept { return cntrState; }
@@ -86,6 +99,11 @@ private:
     void loadPresetBank();
     /** Writes the current arrangement and the bank to the preset files. */
     void savePresetFiles();
+
+    void runClockStep (int numSamples);
+    void passHostEventToInstrument (const juce::MidiMessage& message, int samplePosition);
+
+    juce::MidiBuffer instrumentScratch;
 
     static void setDefaultPosition (juce::AudioPlayHead::CurrentPositionInfo& info);
 

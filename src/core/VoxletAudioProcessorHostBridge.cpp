@@ -1,0 +1,307 @@
+// What passes between the host and the rest of the system through the processor:
+// processBlock, the MIDI exchange, and the parameter paths in both directions.
+#include "core/VoxletAudioProcessor.h"
+
+#include <cmath>
+
+#include "core/HostMidiExchange.h"
+
+JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+
+namespace
+{
+/** The sample rate that timed sends are scheduled at; a host that reported none gets
+    the start-up rate rather than a division by zero. */
+double sendRate (const MidiCntrState& state)
+{
+    const auto whole = (double) (int) state.sampleRate;
+    return whole > 0.0 ? whole : 44100.0;
+}
+
+int currentLatency (const MidiCntrState& state)
+{
+    if (state.latencyMode < 100 && state.sampleRateIndex >= 0 && state.sampleRateIndex < state.latencyTable.size())
+        return state.latencyTable[state.sampleRateIndex];
+    return 0;
+}
+} // namespace
+
+void VoxletAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    const juce::ScopedNoDenormals noDenormals;
+    const auto n = buffer.getNumSamples();
+
+    if (auto rate = (int) getSampleRate(); rate > 0 && rate != (int) cntrState.sampleRate)
+        updateSampleRateIndex (rate);
+    cntrState.blockSize = n;
+
+    runClockStep (n);
+    exchangeHostMidi (midi, n);
+
+    // No sound of its own: outputs without a matching input are cleared.
+    for (auto ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
+        buffer.clear (ch, 0, n);
+
+    // The clock of the next block works from the transport as reported now.
+    bool havePosition = false;
+    if (auto* playHead = getPlayHead())
+    {
+        if (const auto position = playHead->getPosition())
+        {
+            positionInfo.resetToDefault();
+            positionInfo.bpm = position->getBpm().orFallback (120.0);
+            if (const auto sig = position->getTimeSignature())
+            {
+                positionInfo.timeSigNumerator = sig->numerator;
+                positionInfo.timeSigDenominator = sig->denominator;
+            }
+            positionInfo.timeInSamples = position->getTimeInSamples().orFallback (0);
+            positionInfo.timeInSeconds = position->getTimeInSeconds().orFallback (0.0);
+            positionInfo.editOriginTime = position->getEditOriginTime().orFallback (0.0);
+            positionInfo.ppqPosition = position->getPpqPosition().orFallback (0.0);
+            positionInfo.ppqPositionOfLastBarStart = position->getPpqPositionOfLastBarStart().orFallback (0.0);
+            positionInfo.frameRate = position->getFrameRate().orFallback (juce::AudioPlayHead::FrameRate());
+            positionInfo.isPlaying = position->getIsPlaying();
+            positionInfo.isRecording = position->getIsRecording();
+            positionInfo.isLooping = position->getIsLooping();
+            if (const auto loop = position->getLoopPoints())
+            {
+                positionInfo.ppqLoopStart = loop->ppqStart;
+                positionInfo.ppqLoopEnd = loop->ppqEnd;
+            }
+            havePosition = true;
+        }
+    }
+
+    if (! havePosition)
+        setDefaultPosition (positionInfo);
+}
+
+void VoxletAudioProcessor::runClockStep (int numSamples)
+{
+    const juce::ScopedLock sl (processorLock);
+    auto* ports = cntrState.ports.get();
+
+    if (ports == nullptr || ! ports->outputOpen.load())
+        return;
+
+    clockGenerator.generate (positionInfo, &clockBuffer, numSamples, cntrState.sampleRate);
+
+    if (! clockBuffer.isEmpty())
+    {
+        clockGenerator.enabled = cntrState.clockOutput;
+        if (clockGenerator.enabled)
+            ports->sendWithLatency (clockBuffer, currentLatency (cntrState), sendRate (cntrState));
+        clockBuffer.clear();
+    }
+}
+
+void VoxletAudioProcessor::exchangeHostMidi (juce::MidiBuffer& midi, int numSamples)
+{
+    const juce::ScopedLock sl (processorLock);
+    const bool passToInstrument = getModule() == ModuleKind::vst2 && cntrState.hostToInstrument;
+
+    for (const auto meta : midi)
+    {
+        const auto message = meta.getMessage();
+
+        if (passToInstrument)
+        {
+            // Only bank select and modulation among the controllers reach the instrument.
+            const bool otherController = message.isController() && message.getControllerNumber() != 0
+                                         && message.getControllerNumber() != 1 && message.getControllerNumber() != 32;
+            if (! otherController)
+                passHostEventToInstrument (message, meta.samplePosition);
+        }
+
+        HostMidiExchange::translateHostMidiEvent (cntrState, message);
+    }
+
+    midi.clear();
+
+    const juce::ScopedLock stateLock (cntrState.lock);
+    HostMidiExchange::spreadQueuedEvents (cntrState.hostMidiOut, midi, numSamples);
+    cntrState.hostMidiOut.clear();
+}
+
+void VoxletAudioProcessor::passHostEventToInstrument (const juce::MidiMessage& message, int samplePosition)
+{
+    auto* ports = cntrState.ports.get();
+    if (ports == nullptr || ! ports->outputOpen.load())
+        return;
+
+    instrumentScratch.clear();
+    instrumentScratch.addEvent (message, juce::jmax (0, samplePosition));
+    ports->sendWithLatency (instrumentScratch, currentLatency (cntrState), sendRate (cntrState));
+}
+
+//==============================================================================
+void VoxletAudioProcessor::sendHostParameterChange (int position, int raw)
+{
+    auto& table = cntrState.parameterTable;
+    if (! table.contains (position))
+        return;
+
+    const auto mode = table.sendMode[position];
+    const auto ch = (int) table.channel[position];
+
+    if (mode == 21)
+    {
+        if (! cntrState.programChangeWithAutomation)
+            return;
+
+        table.setValue (position, raw);
+        const auto program = raw + 128 * table.getValue (ch * 16 + 14);
+        cntrState.sendParameter (ch * 16 + 11, program, currentLatency (cntrState), cntrState.sampleRate);
+        cntrState.postParameterEvent (ch * 16 + 11, program);
+        return;
+    }
+
+    if (raw == table.getValue (position))
+        return;
+
+    switch (mode)
+    {
+        case 2: case 3: case 12: case 13: case 14: case 20:
+            table.setValue (position, raw);
+            break;
+
+        case 22:
+        case 23:
+        {
+            table.setValue (position, raw);
+            const auto multi = mode == 22 ? raw * 128 + table.getValue (2313) : 128 * table.getValue (2312) + raw;
+            cntrState.sendParameterWithLatency (ParameterTable::multiNumber, multi);
+            cntrState.postParameterEvent (ParameterTable::multiNumber, multi);
+            break;
+        }
+
+        case 24:
+            table.setValue (position, raw);
+            cntrState.postStateCode ((int) ((0xE0u << 24) | ((uint32_t) ch << 16) | (uint32_t) (raw & 0xFFFF)));
+            cntrState.sendPitchBend (ch + 1, raw, false);
+            break;
+
+        case 25:
+        case 26:
+        {
+            if (auto* ports = cntrState.ports.get(); ports != nullptr && ports->outputOpen.load())
+            {
+                juce::MidiBuffer message;
+                if (mode == 25)
+                    message.addEvent (juce::MidiMessage (0xD0 | ch, raw & 0x7F), 0);
+                else
+                    message.addEvent (juce::MidiMessage (0xA0 | ch, table.number[position] & 0x7F, raw & 0x7F), 0);
+                ports->sendNow (message);
+            }
+            table.setValue (position, raw);
+            break;
+        }
+
+        default:
+            table.setValue (position, raw);
+            cntrState.sendParameterWithLatency (position, raw);
+            cntrState.postParameterEvent (position, raw);
+            break;
+    }
+}
+
+void VoxletAudioProcessor::setParameterValue (int position, int raw)
+{
+    auto& table = cntrState.parameterTable;
+    if (position < 0 || position >= ParameterTable::columnSize)
+        return;
+
+    const auto mode = table.sendMode[position];
+    const auto ch = (int) table.channel[position];
+
+    if (mode == 2)
+    {
+        cntrState.applyChannelProgram (position, raw, true, false);
+        return;
+    }
+
+    if (mode == 12 || mode == 13 || mode == 14)
+    {
+        int chains[3] = { table.getValue (ch * 16), table.getValue (ch * 16 + 3), table.getValue (ch * 16 + 6) };
+        chains[mode - 12] = raw;
+        cntrState.rebuildChannelParameterData (ch, chains[0], chains[1], chains[2]);
+    }
+
+    if (mode == 3)
+    {
+        table.setValue (position, raw);
+        setParameterNotifyingHostRaw (position, raw);
+        return;
+    }
+
+    setParameterNotifyingHostRaw (position, raw);
+    table.setValue (position, raw);
+}
+
+void VoxletAudioProcessor::setParameterNotifyingHostRaw (int position, int raw)
+{
+    if (position < 0 || position >= getNumParameters())
+        return;
+
+    const auto x = cntrState.parameterTable.normalise (position, raw);
+    beginParameterGesture (position);
+    setParameterNotifyingHost (position, x);
+}
+
+void VoxletAudioProcessor::beginParameterGesture (int position)
+{
+    if (position < 0 || position >= gestureOpen.size() || position >= getNumParameters())
+        return;
+
+    if (gestureOpen[position] == 0)
+    {
+        gestureOpen.set (position, 1);
+        openGestures.add (position);
+        beginParameterChangeGesture (position);
+    }
+}
+
+void VoxletAudioProcessor::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source != cntrState.handlerComp.get())
+        return;
+
+    juce::Array<int> positions, values;
+    {
+        const juce::ScopedLock sl (cntrState.lock);
+        positions.swapWith (cntrState.hostChangePositions);
+        values.swapWith (cntrState.hostChangeValues);
+        cntrState.hostChangePositions.ensureStorageAllocated (1024);
+        cntrState.hostChangeValues.ensureStorageAllocated (1024);
+    }
+
+    for (int i = 0; i < juce::jmin (positions.size(), values.size()); ++i)
+        setParameterNotifyingHostRaw (positions[i], values[i]);
+}
+
+void VoxletAudioProcessor::resendArrangement()
+{
+    auto& table = cntrState.parameterTable;
+
+    if (table.getValue (ParameterTable::playMode) == 0)
+        table.setValue (ParameterTable::playMode, 1);
+
+    const auto playMode = table.getValue (ParameterTable::playMode);
+    if (playMode == 1 || playMode == 2)
+    {
+        cntrState.PlayMode = playMode;
+        beginParameterGesture (ParameterTable::playMode);
+        setParameterValue (ParameterTable::playMode, playMode);
+    }
+
+    if (playMode == 2)
+        cntrState.setParameterFromInstrument (ParameterTable::multiNumber, table.getValue (ParameterTable::multiNumber), true, true);
+
+    for (int ch = 0; ch < 16; ++ch)
+        cntrState.setParameterFromInstrument (ch * 16 + 11, table.getValue (ch * 16 + 11), true, true);
+
+    cntrState.postStateCode (MidiCntrState::makeStateCode (MidiCntrState::refreshAll, 0, 0, 0));
+}
+
+JUCE_END_IGNORE_WARNINGS_GCC_LIKE
