@@ -28,6 +28,22 @@ juce::MemoryBlock fileBytes()
     return readFileToBlock (getPortsFile());
 }
 
+int totalOf (const std::vector<int>& sizes, std::mutex& m)
+{
+    const std::lock_guard<std::mutex> g (m);
+    int total = 0;
+    for (auto n : sizes)
+        total += n;
+    return total;
+}
+
+/** Runs the message loop until the program timer has fired (at most 5 s). */
+void pumpUntilTimerFired (MIDI_PORTS_Control& ports)
+{
+    for (int i = 0; i < 250 && ports.isTimerRunning(); ++i)
+        pumpMessages (20);
+}
+
 class MidiPorts : public ::testing::Test
 {
 protected:
@@ -198,7 +214,8 @@ TEST_F (MidiPorts, LongSysExGoesOutInPiecesOf256Bytes)
         zq6.devices().clearBlockRecords();
 
         state.ports->sendSysExMessage (sysExOfSize (size));
-        juce::Thread::sleep (50);
+        for (int i = 0; i < 400 && totalOf (pieces, piecesMutex) < size; ++i)
+            juce::Thread::sleep (5);
 
         const std::lock_guard<std::mutex> g (piecesMutex);
         EXPECT_EQ (pieces, expected);
@@ -208,7 +225,8 @@ TEST_F (MidiPorts, LongSysExGoesOutInPiecesOf256Bytes)
 
     // The timed queue runs again after a long message.
     state.ports->sendSysExMessage (sysExOfSize (10));
-    juce::Thread::sleep (50);
+    for (int i = 0; i < 400 && totalOf (pieces, piecesMutex) < 710; ++i)
+        juce::Thread::sleep (5);
     const std::lock_guard<std::mutex> g (piecesMutex);
     EXPECT_EQ (pieces.back(), 10);
 }
@@ -237,11 +255,13 @@ TEST_F (MidiPorts, ProgramMessagesAreCoalescedOver100Ms)
     state.ports->sendChannelProgram (2, 0, 7);
 
     // The first two go out at once; the third waits for the timer.
+    ASSERT_TRUE (zq6.waitForMessages (2));
     EXPECT_EQ (zq6.settledMessages(), (Messages { "F0 07 46 08 00 20 02 00 05 F7", "F0 07 46 08 00 20 02 00 06 F7" }));
     EXPECT_TRUE (state.ports->isTimerRunning());
 
-    pumpMessages (250);
+    pumpUntilTimerFired (*state.ports);
     EXPECT_FALSE (state.ports->isTimerRunning());
+    ASSERT_TRUE (zq6.waitForMessages (3));
     EXPECT_EQ (zq6.settledMessages(), (Messages { "F0 07 46 08 00 20 02 00 05 F7", "F0 07 46 08 00 20 02 00 06 F7",
                                                   "F0 07 46 08 00 20 02 00 07 F7" }));
 
@@ -249,15 +269,16 @@ TEST_F (MidiPorts, ProgramMessagesAreCoalescedOver100Ms)
     zq6.clear();
     state.ports->sendChannelProgram (2, 1, 8);
     state.ports->sendChannelProgram (15, 0, 1);
-    EXPECT_EQ (zq6.settledMessages(), (Messages { "F0 07 46 08 00 20 02 01 08 F7", "F0 07 46 08 00 20 0F 00 01 F7" }));
     EXPECT_FALSE (state.ports->isTimerRunning());
+    ASSERT_TRUE (zq6.waitForMessages (2));
+    EXPECT_EQ (zq6.settledMessages(), (Messages { "F0 07 46 08 00 20 02 01 08 F7", "F0 07 46 08 00 20 0F 00 01 F7" }));
 
     // When the timer fires, every pending channel is sent once more.
     zq6.clear();
-    pumpMessages (20);
     state.ports->sendChannelProgram (2, 1, 9);
     EXPECT_TRUE (state.ports->isTimerRunning());
-    pumpMessages (250);
+    pumpUntilTimerFired (*state.ports);
+    ASSERT_TRUE (zq6.waitForMessages (3));
     EXPECT_EQ (zq6.settledMessages(), (Messages { "F0 07 46 08 00 20 02 01 09 F7", "F0 07 46 08 00 20 02 01 09 F7",
                                                   "F0 07 46 08 00 20 0F 00 01 F7" }));
 }

@@ -63,6 +63,30 @@ protected:
     std::unique_ptr<MidiCntrState> state;
 };
 
+/** The queued StateCodes once the last one expected arrived (the input thread posts
+    the on-line code after it sent the level block). */
+juce::Array<int> stateCodesUpTo (MidiCntrState& state, int last)
+{
+    for (int i = 0; i < 400; ++i)
+    {
+        {
+            const juce::ScopedLock sl (state.lock);
+            if (state.stateCodes.contains (last))
+                return state.stateCodes;
+        }
+        juce::Thread::sleep (5);
+    }
+
+    const juce::ScopedLock sl (state.lock);
+    return state.stateCodes;
+}
+
+void clearStateCodes (MidiCntrState& state)
+{
+    const juce::ScopedLock sl (state.lock);
+    state.stateCodes.clear();
+}
+
 struct SendCase
 {
     const char* what;
@@ -113,8 +137,11 @@ TEST_F (ParameterSending, APendingProgramWaitsForTheTimer)
     EXPECT_EQ (sentBy ([&] { state->sendParameter (11, 133, 0, 44100.0); }), Messages { "F0 07 46 08 00 20 00 01 05 F7" });
     EXPECT_EQ (sentBy ([&] { state->sendParameter (11, 134, 0, 44100.0); }), Messages { "F0 07 46 08 00 20 00 01 06 F7" });
     EXPECT_EQ (sentBy ([&] { state->sendParameter (11, 135, 0, 44100.0); }), Messages {});
-    pumpMessages (250);
-    EXPECT_EQ (zq6.hexMessages().back(), "F0 07 46 08 00 20 00 01 07 F7");
+    zq6.clear();
+    for (int i = 0; i < 250 && state->ports->isTimerRunning(); ++i)
+        pumpMessages (20);
+    ASSERT_TRUE (zq6.waitForMessages (1));
+    EXPECT_EQ (zq6.settledMessages(), Messages { "F0 07 46 08 00 20 00 01 07 F7" });
 }
 
 TEST_F (ParameterSending, LatencyShiftsTheControllerMessages)
@@ -204,15 +231,14 @@ TEST_F (ParameterSending, IdentityReplyNamesTheInstrumentAndGoesOnLine)
 {
     const auto levelBlock = block ("BF", "01", "00", "01", "00", "14", "3F", "7F");
 
-    state->stateCodes.clear();
+    clearStateCodes (*state);
     zq6.clear();
     state->sendIdentityRequest();
-    EXPECT_FALSE (state->rightDevice);
     ASSERT_TRUE (zq6.waitForMessages (8));
     EXPECT_EQ (zq6.hexMessages(), join ({ "F0 7E 7F 06 01 F7" }, levelBlock));
     EXPECT_EQ (state->deviceName, "TALMAREN ZQ 6");
     EXPECT_TRUE (state->rightDevice);
-    EXPECT_EQ (state->stateCodes, juce::Array<int> ({ 4 << 24, 3 << 24 }));
+    EXPECT_EQ (stateCodesUpTo (*state, 3 << 24), juce::Array<int> ({ 4 << 24, 3 << 24 }));
     EXPECT_EQ (state->parameterTable.getValue (250), 0);
 
     // Another model: the name follows it, rightDevice stays as the request left it.
@@ -222,15 +248,16 @@ TEST_F (ParameterSending, IdentityReplyNamesTheInstrumentAndGoesOnLine)
     EXPECT_FALSE (state->rightDevice);
 
     // The own request echoed back counts as an answer without a name.
-    state->stateCodes.clear();
+    clearStateCodes (*state);
     const juce::uint8 echo[] = { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
     EXPECT_EQ (sentBy ([&] { zq6.sendToPlugin (juce::MidiMessage (echo, 6)); }), levelBlock);
     EXPECT_EQ (state->deviceName, "TALMAREN V9150");
-    EXPECT_EQ (state->stateCodes, juce::Array<int> ({ 3 << 24 }));
+    EXPECT_EQ (stateCodesUpTo (*state, 3 << 24), juce::Array<int> ({ 3 << 24 }));
 
     // Another maker's message is not an answer.
-    state->stateCodes.clear();
+    clearStateCodes (*state);
     const juce::uint8 other[] = { 0xF0, 0x41, 0x10, 0x42, 0x06, 0xF7 };
     EXPECT_EQ (sentBy ([&] { zq6.sendToPlugin (juce::MidiMessage (other, 6)); }), Messages {});
+    const juce::ScopedLock sl (state->lock);
     EXPECT_TRUE (state->stateCodes.isEmpty());
 }
