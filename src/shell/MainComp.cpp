@@ -95,8 +95,7 @@ void MainComp::buildChildren()
 
     setSize (1028, 730);
 
-    // The identity request to the instrument goes out here once the controller
-    // state can send it.
+    state.sendIdentityRequest();
 
     childrenBuilt = true;
 

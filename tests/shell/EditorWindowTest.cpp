@@ -129,7 +129,11 @@ TEST_F (EditorFixture, FooterShowsTheInstrumentsOnLineState)
 {
     auto editor = openEditor();
     auto& state = processor.cntrState;
+
+    // Opening sends the identity request, which first marks the instrument off line;
+    // the footer shows that at once, not only at the next post.
     pumpMessages (30);
+    EXPECT_EQ (content (*editor).getFooter()->getStatusText(), "OFF-LINE");
 
     {
         const juce::ScopedLock sl (state.lock);
