@@ -167,7 +167,7 @@ bool renderResor (const juce::File& dir, MidiCntrState& state)
         for (int i = 0; i < 11; ++i)
             art.drawKnob (g, 20 + i * 78, 60, i * 13 / 2, 1.0f);
         for (int v = 0; v < 3; ++v)
-            art.drawFaderCap (g, 40 + v * 80, 12, false, 1.5f, v);
+            art.drawFaderCap (g, 40 + v * 80, 160, false, 1.5f, v);
         g.setColour (juce::Colours::black);
         for (int i = 0; i < 14; ++i)
             g.drawImageAt (i % 5 == 2 ? art.whiteKeyDown : art.whiteKeyUp, 320 + i * 25, 250);
@@ -178,7 +178,7 @@ bool renderResor (const juce::File& dir, MidiCntrState& state)
             g.drawImage (art.miniKnobStrip, 20 + i * 30, 390, 25, 25, 25 * (i * 9), 0, 25, 25);
     });
     sheet.caption (20, 10, "drawKnob frames 0 .. 65");
-    sheet.caption (20, 200, "drawFaderCap: wood, silver, black");
+    sheet.caption (20, 200, "drawFaderCap at scale 1.5: black, silver, wood");
     sheet.caption (320, 230, "piano keys");
     return save (sheet, dir, "widgets-resor");
 }
