@@ -217,7 +217,9 @@ bool renderChrome (const juce::File& dir, MidiCntrState& state)
 
 bool renderEditor (const juce::File& dir)
 {
-    VoxletAudioProcessor processor;
+    // The processor's tables are large: it lives on the heap, as in a host.
+    auto owner = std::make_unique<VoxletAudioProcessor>();
+    auto& processor = *owner;
     bool ok = true;
     {
         // The first window of an instance opens with the About panel.
@@ -266,11 +268,11 @@ int main (int argc, char** argv)
         const juce::ScopedJuceInitialiser_GUI juce;
         {
             const EditorLookAndFeel::ScopedDefault lookAndFeel;
-            MidiCntrState state;
+            auto state = std::make_unique<MidiCntrState>();
             ok = renderButtons (outDir) && ok;
-            ok = renderSkin (outDir, state) && ok;
-            ok = renderResor (outDir, state) && ok;
-            ok = renderChrome (outDir, state) && ok;
+            ok = renderSkin (outDir, *state) && ok;
+            ok = renderResor (outDir, *state) && ok;
+            ok = renderChrome (outDir, *state) && ok;
             ok = renderEditor (outDir) && ok;
             juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
         }
