@@ -256,12 +256,3 @@ juce::String MidiCntrState::getHostParameterName (int p)
         default: return {};
     }
 }
-
-//==============================================================================
-void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
-{
-    const juce::ScopedLock sl (lock);
-
-    if (message.isSysEx())
-        handleSysEx (juce::MemoryBlock (message.getRawData(), (size_t) message.getRawDataSize()));
-}

@@ -105,6 +105,10 @@ public:
 
     // juce::MidiInputCallback (the hardware input thread)
     void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
+    void handlePartialSysexMessage (juce::MidiInput* source, const juce::uint8* data, int size, double time) override;
+
+    /** Most bytes gathered for one system-exclusive message; far above the largest reply. */
+    static constexpr int maxGatheredSysEx = 1 << 20;
 
     //==============================================================================
     // Hardware ports: message thread, or the thread that builds the processor.
@@ -222,8 +226,16 @@ public:
 
 private:
     void init();
-    /** A whole system-exclusive message from the input, 0xF0 at byte 0. MIDI input thread. */
+    // MIDI input thread.
+    void handleNoteMessage (const juce::MidiMessage& message);
+    void handleControllerMessage (const juce::MidiMessage& message);
+    void handleProgramChange (const juce::MidiMessage& message);
+    /** A whole system-exclusive message from the input, 0xF0 at byte 0. */
     void handleSysEx (juce::MemoryBlock message);
+    /** One of the instrument's own messages without its 0xF0 (position 4: the command). */
+    void dispatchOwnMessage (const juce::MemoryBlock& body);
+    bool passesToHost (const juce::uint8* data, int size) const;
+    void gatherTest();
     void notifyStateListeners();
     void trimHostMidi (uint32_t now);
 
