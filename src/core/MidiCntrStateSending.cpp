@@ -165,13 +165,14 @@ void MidiCntrState::sendParameterWithLatency (int position, int value)
 int MidiCntrState::applyEditToChannelProgram (juce::uint8 code, juce::uint8 channel, juce::uint8 a0, juce::uint8 a1,
                                               juce::uint8 a2, juce::uint8 a3, juce::uint8 a4, int value)
 {
+    // The edited program is written under the lock, like every other writer of the
+    // edited objects. A channel without an edited program reads as empty data.
     const juce::ScopedLock sl (lock);
 
-    // EDIT POINT (object model): the channel's edited program data and the master
-    // object's part 3 belong here, changed in place. Until the object model holds
-    // them, the rules run on empty blocks, where every byte reads as 0.
-    juce::MemoryBlock program, masterPart;
-    juce::ignoreUnused (channel);
+    juce::MemoryBlock none;
+    auto* edited = model.getEditedProgram (channel);
+    auto& program = edited != nullptr ? edited->data : none;
+    const auto& masterPart = model.masterObject != nullptr ? model.masterObject->getPart (3) : none;
 
     return ChannelProgramEdit::apply (program, masterPart, code, a0, a1, a2, a3, a4, value);
 }
@@ -310,4 +311,19 @@ void MidiCntrState::handleIdentityReply (juce::MemoryBlock message)
     sendParameter (levelOfChannel16, -1, 0, sampleRate);
     postStateCode (deviceOnLine << 24);
     message.reset();
+}
+
+void MidiCntrState::handleSysEx (juce::MemoryBlock message)
+{
+    const auto* m = static_cast<const juce::uint8*> (message.getData());
+    const auto size = message.getSize();
+
+    if (size > 3 && m[3] == 0x06 && m[1] == 0x7E)
+    {
+        handleIdentityReply (std::move (message));
+        return;
+    }
+
+    // The instrument's own messages (product bytes 46 08) are dispatched here to the
+    // transfer state or the object model by the input handling.
 }

@@ -211,6 +211,18 @@ TEST_F (ParameterSending, ParameterBlocks)
                block ("B2", "01", "00", "05", "00", "02", "40", "32"));
 }
 
+TEST_F (ParameterSending, AnEditOfTheAuxSendChangesTheChannelProgramFirst)
+{
+    juce::MemoryBlock program (200, true);
+    static_cast<juce::uint8*> (program.getData())[111] = 0x85;
+    state->model.getEditedProgram (2)->setData (program);
+
+    // Code 1 puts the level into bits 0-6 and sends the whole byte, 0xB2 = 178.
+    EXPECT_EQ (sentBy ([&] { state->sendParameterBlock (1, 1, 2, 0, 5, 0, 2, 50); }),
+               block ("B2", "01", "00", "05", "00", "02", "41", "32"));
+    EXPECT_EQ (state->model.getEditedProgram (2)->getByte (111), 0xB2);
+}
+
 TEST_F (ParameterSending, SysExFraming)
 {
     EXPECT_EQ (sentBy ([&] { state->ports->sendSysEx (juce::MemoryBlock ("\x11\x20\x05", 3)); }),
