@@ -312,18 +312,3 @@ void MidiCntrState::handleIdentityReply (juce::MemoryBlock message)
     postStateCode (deviceOnLine << 24);
     message.reset();
 }
-
-void MidiCntrState::handleSysEx (juce::MemoryBlock message)
-{
-    const auto* m = static_cast<const juce::uint8*> (message.getData());
-    const auto size = message.getSize();
-
-    if (size > 3 && m[3] == 0x06 && m[1] == 0x7E)
-    {
-        handleIdentityReply (std::move (message));
-        return;
-    }
-
-    // The instrument's own messages (product bytes 46 08) are dispatched here to the
-    // transfer state or the object model by the input handling.
-}
