@@ -22,7 +22,7 @@ public:
         if (n < 1 || n > partCount)
             return;
 
-        parts[n - 1] = bytes;
+        parts[n - 1].replaceAll (bytes.getData(), bytes.getSize());
         changeCode = n;
         sendChangeMessage();
     }

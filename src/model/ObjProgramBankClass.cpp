@@ -83,7 +83,7 @@ void ObjProgramBankClass::setReceivedBlock (const juce::MemoryBlock& bytes, int 
     if (store.getObjectOffset (id) == -1)
         return;
 
-    receivedBlock = bytes;
+    receivedBlock.replaceAll (bytes.getData(), bytes.getSize());
     receivedId = id;
     changeCode = receivedTableChange;
     sendChangeMessage();

@@ -65,13 +65,13 @@ void ObjProgramEditClass::announce (int code)
 
 void ObjProgramEditClass::setVptBlock (const juce::MemoryBlock& bytes)
 {
-    vptBlock = bytes;
+    vptBlock.replaceAll (bytes.getData(), bytes.getSize());
     announce (vptBlockChanged);
 }
 
 void ObjProgramEditClass::setPart6Block (const juce::MemoryBlock& bytes)
 {
-    part6Block = bytes;
+    part6Block.replaceAll (bytes.getData(), bytes.getSize());
     announce (part6BlockChanged);
 }
 
@@ -84,7 +84,7 @@ void ObjProgramEditClass::setLayerData (const juce::MemoryBlock& bytes, int laye
 {
     if (auto* target = layers[layer])
     {
-        target->data = bytes;
+        target->data.replaceAll (bytes.getData(), bytes.getSize());
         announce (layer);
     }
 }

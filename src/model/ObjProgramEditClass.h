@@ -24,7 +24,7 @@ public:
     ~ObjProgramEditClass() override;
 
     /** Replaces the program image; announces nothing. */
-    void setData (const juce::MemoryBlock& bytes) { data = bytes; }
+    void setData (const juce::MemoryBlock& bytes) { data.replaceAll (bytes.getData(), bytes.getSize()); }
 
     juce::String getName() const;
     /** The 133 bytes of the common block, 0 past the program's end. */

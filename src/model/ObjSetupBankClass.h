@@ -15,7 +15,7 @@ public:
         the controller state's lock. */
     void setReceivedBlock (const juce::MemoryBlock& bytes, int id)
     {
-        receivedBlock = bytes;
+        receivedBlock.replaceAll (bytes.getData(), bytes.getSize());
         receivedId = id;
         sendChangeMessage();
     }

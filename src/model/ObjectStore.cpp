@@ -76,7 +76,16 @@ void ObjectStore::parseBank (int objectType, const void* image, size_t imageSize
     const auto* end = bytes + searchEnd;
     const std::boyer_moore_horspool_searcher searcher (info.startTag, info.startTag + ObjectBankBlob::tagTextLength);
 
-    std::vector<std::vector<int>> hitsById ((size_t) lastId + 1);
+    struct Hit
+    {
+        int id, position;
+        bool operator< (const Hit& other) const noexcept
+        {
+            return id != other.id ? id < other.id : position < other.position;
+        }
+    };
+    std::vector<Hit> hits;
+    hits.reserve ((size_t) lastId + 1);
     for (auto* p = bytes; p < end;)
     {
         const auto hit = std::search (p, end, searcher);
@@ -85,21 +94,21 @@ void ObjectStore::parseBank (int objectType, const void* image, size_t imageSize
 
         const int id = readDigits (hit + ObjectBankBlob::tagTextLength);
         if (id >= 1 && id <= lastId)
-            hitsById[(size_t) id].push_back ((int) (hit - bytes));
+            hits.push_back ({ id, (int) (hit - bytes) });
 
         p = hit + 1;
     }
+    std::sort (hits.begin(), hits.end());
 
     for (int id = 1; id <= lastId; ++id)
     {
         ObjectBankBlob::writeIdDigits (id, static_cast<char*> (tagPattern.getData()) + ObjectBankBlob::tagTextLength);
-        const auto& hits = hitsById[(size_t) id];
-        const auto found = std::lower_bound (hits.begin(), hits.end(), searchPosition);
-        if (found == hits.end())
+        const auto found = std::lower_bound (hits.begin(), hits.end(), Hit { id, searchPosition });
+        if (found == hits.end() || found->id != id)
             continue;
 
-        offsets.set (id, *found + startOffset);
-        searchPosition = *found + startOffset;
+        offsets.set (id, found->position + startOffset);
+        searchPosition = found->position + startOffset;
     }
 }
 
@@ -121,9 +130,12 @@ int ObjectStore::off (int id) const noexcept
 
 int ObjectStore::rawSpan (int id) const noexcept
 {
+    // Only IDs inside the table have a start, which also keeps id + 1 from overflowing.
     const int start = off (id);
+    if (start == 0)
+        return 0;
     const int next = off (id + 1);
-    if (start == 0 || next == 0)
+    if (next == 0)
         return 0;
     return juce::jmax (0, next - start);
 }

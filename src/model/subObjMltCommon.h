@@ -8,7 +8,7 @@ class subObjMltCommon
 public:
     void setData (const juce::MemoryBlock& bytes, bool flag)
     {
-        data = bytes;
+        data.replaceAll (bytes.getData(), bytes.getSize());
         formatFlag = flag;
     }
 

@@ -2,7 +2,7 @@
 
 void subObjZone::setData (const juce::MemoryBlock& bytes, bool flag)
 {
-    data = bytes;
+    data.replaceAll (bytes.getData(), bytes.getSize());
     formatFlag = flag;
 
     if (data.getSize() < (size_t) MultiLayout::minWalkedSize)

@@ -1,0 +1,107 @@
+// Any bytes as a bank image: the parse and every read over the parsed store stay inside
+// the data, and storing or removing objects keeps the image parsing to the same objects.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "model/ObjFXChainClass.h"
+#include "model/ObjProgramBankClass.h"
+#include "model/ObjectBankBlob.h"
+
+namespace
+{
+void check (bool condition)
+{
+    if (! condition)
+        __builtin_trap();
+}
+
+void readEverything (const ObjectStore& store)
+{
+    const auto& data = store.getData();
+    for (int id = -1; id <= store.getLastId() + 1; ++id)
+    {
+        const int size = store.getObjectSize (id);
+        const int offset = store.getObjectOffset (id);
+        check (size >= 0);
+        check (offset == -1 || (size_t) offset + (size_t) size <= data.getSize());
+        check (store.hasObject (id) == (size > 20));
+
+        store.getName (id);
+        store.getCategoryText (id);
+        store.getProgramDescription (id);
+        check ((int) store.copyObject (id).getSize() == size);
+        store.extractObject (id);
+        store.extractRange (id, size / 2, size / 3);
+        for (int pos : { -1000, -1, 0, 19, 60, size - 1, size, size + 40, 1 << 30 })
+        {
+            store.getByte (id, pos);
+            check (store.getObjectByte (id, pos) == 0 || (pos >= 0 && pos < size));
+        }
+    }
+
+    for (int mode = -1; mode <= 5; ++mode)
+        for (int argument : { 0, 1, 100, -1 })
+            store.getIdList (mode, argument);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+
+    static const int types[] = { 138, 155, 156, 133, 151, 0 };
+    const int type = types[data[0] % 6];
+    const int count = data[1] % 40;
+    const juce::MemoryBlock image (data + 2, size - 2);
+
+    ObjProgramBankClass programs;
+    programs.store.parseBank (type, image, count);
+    ObjectBankBlob::hasBankTags (type, image.getData(), image.getSize());
+    readEverything (programs.store);
+
+    juce::MemoryBlock block;
+    ObjFXChainClass chains;
+    chains.store.parseBank (type, image, count);
+    for (int id = 0; id <= programs.store.getLastId(); ++id)
+    {
+        programs.getVptBlock (id, block);
+        check ((int) block.getSize() == programs.getVptSize (id));
+        programs.getVptMapBlock (id, block);
+        programs.getCommonBlock (id, block);
+        chains.indexChainEffects (id);
+        const int list = chains.getChainParamListSize (id);
+        check (chains.endOffset + list <= juce::jmax (chains.store.getObjectSize (id), chains.endOffset));
+        chains.store.extractRange (id, chains.endOffset, list);
+    }
+
+    // Store into every ID, remove every other one. Unless an object's bytes hold
+    // something that reads as a tag (every start tag ends with '>'), the image still
+    // parses to the same objects.
+    auto& store = programs.store;
+    for (int id = 0; id <= store.getLastId() + 1; ++id)
+    {
+        juce::MemoryBlock object (data, juce::jmin (size, (size_t) (id * 7 % 61)));
+        for (auto& c : object)
+            c = c == '>' ? '?' : c;
+        store.replaceObject (id, object);
+    }
+    for (int id = 1; id <= store.getLastId(); id += 2)
+        store.removeObject (id);
+
+    bool tagFree = true;
+    for (int id = 1; id < store.getLastId(); ++id)
+    {
+        const auto object = store.copyObject (id);
+        tagFree = tagFree && (object.isEmpty() || std::memchr (object.getData(), '>', object.getSize()) == nullptr);
+    }
+
+    ObjectStore reparsed;
+    reparsed.parseBank (type, store.getData(), count);
+    for (int id = 1; tagFree && id < store.getLastId(); ++id)
+        if (store.getObjectSize (id) > 0)
+            check (reparsed.getObjectSize (id) == store.getObjectSize (id));
+    readEverything (store);
+    return 0;
+}
