@@ -50,6 +50,7 @@ void SimulatedInstrument::receiveBytes (const juce::uint8* data, int size)
             if (b >= 0xF8)
             {
                 // Real-time bytes stand alone, even inside a system-exclusive message.
+                logMessage ({ b });
                 messages.push_back ({ b });
                 continue;
             }
@@ -95,11 +96,16 @@ void SimulatedInstrument::receiveBytes (const juce::uint8* data, int size)
     }
 }
 
-void SimulatedInstrument::completeMessage()
+void SimulatedInstrument::logMessage (const std::vector<juce::uint8>& message)
 {
     if (logFile != juce::File())
-        logFile.appendText (juce::String::toHexString (assembling.data(), (int) assembling.size(), 1)
+        logFile.appendText (juce::String::toHexString (message.data(), (int) message.size(), 1)
                                 .toUpperCase() + "\n", false, false, "\n");
+}
+
+void SimulatedInstrument::completeMessage()
+{
+    logMessage (assembling);
 
     messages.push_back (std::move (assembling));
     assembling.clear();

@@ -60,6 +60,7 @@ public:
 
 private:
     void completeMessage();
+    void logMessage (const std::vector<juce::uint8>& message);
     void run();
 
     mutable std::mutex receiveMutex;

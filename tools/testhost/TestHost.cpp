@@ -5,6 +5,9 @@
 //   voxlet-testhost [options] <module> [<module> ...]
 //     --process            also run processBlock with host MIDI and check the output
 //     --devices            print the MIDI devices the plug-in would see
+//     --simulator-run      (with VOXLET_SIMULATOR and VOXLET_SIMULATOR_LOG set) open the
+//                          simulated instrument, automate a level and run the transport
+//                          with clock output on, then check the instrument's log
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_extra/juce_gui_extra.h>
 
@@ -16,6 +19,7 @@ struct Options
 {
     bool process = false;
     bool devices = false;
+    bool simulatorRun = false;
     juce::StringArray modules;
 };
 
@@ -28,6 +32,8 @@ Options parseOptions (const juce::StringArray& args)
             options.process = true;
         else if (a == "--devices")
             options.devices = true;
+        else if (a == "--simulator-run")
+            options.simulatorRun = true;
         else if (a.isNotEmpty())
             options.modules.add (a);
     }
@@ -40,6 +46,81 @@ juce::String fourCharCode (int code)
     for (int shift = 24; shift >= 0; shift -= 8)
         s += (juce::juce_wchar) ((code >> shift) & 0xFF);
     return s;
+}
+
+/** A transport the test drives: tempo 120, position advanced by the caller. */
+class TestPlayHead : public juce::AudioPlayHead
+{
+public:
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        PositionInfo info;
+        info.setBpm (120.0);
+        info.setTimeSignature (TimeSignature { 4, 4 });
+        info.setPpqPosition (ppq);
+        info.setTimeInSamples (samples);
+        info.setIsPlaying (playing);
+        return info;
+    }
+
+    void advance (int numSamples, double rate)
+    {
+        samples += numSamples;
+        if (playing)
+            ppq += numSamples * 120.0 / 60.0 / rate;
+    }
+
+    bool playing = false;
+    double ppq = 0.0;
+    int64_t samples = 0;
+};
+
+/** The plug-in's settings folder for the application-data folder of this run. */
+juce::File settingsFolder()
+{
+    const auto appData = juce::SystemStats::getEnvironmentVariable ("VOXLET_APPDATA_DIR", {});
+    const auto base = appData.isNotEmpty() ? juce::File (appData)
+                                           : juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+    return base.getParentDirectory().getChildFile ("Voxlet ZQ 6");
+}
+
+/** Names the simulated instrument as the saved input and output. */
+void writeSimulatorPortsFile()
+{
+    const juce::String name ("ZQ 6 Simulator");
+    juce::MemoryOutputStream out;
+    out << name;
+    out.writeByte (0x0F);
+    out << name;
+    out.writeByte (0x10);
+    out << "NONE";
+    out.writeByte (0x11);
+    settingsFolder().createDirectory();
+    settingsFolder().getChildFile ("zq6ports.dat").replaceWithData (out.getData(), out.getDataSize());
+}
+
+/** Turns the MIDI setup's clock output on in the settings file (entry 43). */
+bool turnClockOutputOn()
+{
+    const auto file = settingsFolder().getChildFile ("talmipzq6.dat");
+    auto text = file.loadFileAsString();
+    juce::StringArray entries;
+    for (int start = text.indexOf ("^|"); start >= 0;)
+    {
+        const auto end = text.indexOf (start + 2, "|^");
+        if (end < 0)
+            break;
+        entries.add (text.substring (start + 2, end));
+        start = text.indexOf (end + 2, "^|");
+    }
+    if (entries.size() <= 43)
+        return false;
+
+    entries.set (43, "1");
+    juce::String out;
+    for (const auto& e : entries)
+        out << "^|" << e << "|^";
+    return file.replaceWithText (out, false, false, nullptr);
 }
 
 class ModuleCheck
@@ -60,6 +141,12 @@ public:
 
         if (options.process)
             checkProcessing (*instance);
+
+        if (options.simulatorRun)
+        {
+            instance.reset();
+            runWithSimulator();
+        }
 
         std::cout << (failures == 0 ? "RESULT: OK" : "RESULT: FAILED (" + juce::String (failures) + " checks)")
                   << std::endl << std::endl;
@@ -198,7 +285,91 @@ private:
         std::cout << "  Process: 4 blocks of 512 samples, output peak " << buffer.getMagnitude (0, 512)
                   << ", host MIDI out " << midi.getNumEvents() << " events" << std::endl;
         expect (buffer.getMagnitude (0, 512) == 0.0f, "no sound of its own");
+        // The host's MIDI input is shown in the editor, never passed through.
+        expect (midi.getNumEvents() == 0, "host MIDI input is not passed to the host's output");
         instance.releaseResources();
+    }
+
+    void runWithSimulator()
+    {
+        const juce::File log (juce::SystemStats::getEnvironmentVariable ("VOXLET_SIMULATOR_LOG", {}));
+        expect (log.getFullPathName().isNotEmpty() && juce::SystemStats::getEnvironmentVariable ("VOXLET_SIMULATOR", {}).isNotEmpty(),
+                "VOXLET_SIMULATOR and VOXLET_SIMULATOR_LOG are set");
+        if (failures > 0)
+            return;
+
+        // The first instance writes the settings file; the second finds the clock on.
+        writeSimulatorPortsFile();
+        {
+            juce::String error;
+            auto first = formatManager.createPluginInstance (description, 48000.0, 512, error);
+            expect (first != nullptr, "instance for the settings file");
+        }
+        expect (turnClockOutputOn(), "clock output switched on in the settings file");
+        log.deleteFile();
+
+        juce::String error;
+        auto instance = formatManager.createPluginInstance (description, 48000.0, 512, error);
+        expect (instance != nullptr, "instance with the simulated instrument");
+        if (instance == nullptr)
+            return;
+
+        TestPlayHead playHead;
+        instance->setPlayHead (&playHead);
+        instance->enableAllBuses();
+        instance->prepareToPlay (48000.0, 512);
+        juce::AudioBuffer<float> buffer (juce::jmax (2, instance->getTotalNumOutputChannels()), 512);
+        juce::MidiBuffer midi;
+
+        auto runBlocks = [&] (int count)
+        {
+            for (int i = 0; i < count; ++i)
+            {
+                buffer.clear();
+                midi.clear();
+                instance->processBlock (buffer, midi);
+                playHead.advance (512, 48000.0);
+            }
+        };
+
+        // Level Ch.5 to +6 dB: position 74, range -96..24.
+        auto* level = instance->getParameters()[74];
+        level->setValueNotifyingHost ((6.0f + 96.0f) / 120.0f);
+        runBlocks (2);
+
+        playHead.playing = true;
+        runBlocks (40);
+        playHead.playing = false;
+        runBlocks (3);
+        instance->releaseResources();
+
+        juce::StringArray lines;
+        for (int tries = 0; tries < 100; ++tries)
+        {
+            lines.clear();
+            lines.addLines (log.loadFileAsString());
+            lines.removeEmptyStrings();
+            if (lines.contains ("FC"))
+                break;
+            juce::Thread::sleep (20);
+        }
+        instance.reset();
+
+        const juce::StringArray levelBlock { "B4 6E 01", "B4 6F 00", "B4 70 01", "B4 71 00", "B4 72 14", "B4 76 40", "B4 77 06" };
+        const auto blockAt = lines.indexOf (levelBlock[0]);
+        bool blockFound = blockAt >= 0;
+        for (int i = 0; blockFound && i < levelBlock.size(); ++i)
+            blockFound = lines[blockAt + i] == levelBlock[i];
+
+        const auto stopAt = lines.indexOf ("FC");
+        std::cout << "  Simulator log: " << lines.size() << " messages; level block "
+                  << (blockFound ? "found" : "MISSING") << ", clock " << (lines.contains ("F8") ? "found" : "MISSING")
+                  << ", stop " << (stopAt >= 0 ? "found" : "MISSING") << ", song position after it "
+                  << (stopAt >= 0 && lines[stopAt + 1].startsWith ("F2") ? "found" : "MISSING") << std::endl;
+        expect (blockFound, "the level change reached the instrument as its seven-controller block");
+        expect (lines.contains ("F8"), "MIDI clock while the transport plays");
+        expect (stopAt >= 0 && lines[stopAt + 1].startsWith ("F2"), "stop and song position when the transport stops");
+        expect (! lines.contains ("FA"), "no start message");
     }
 
     juce::AudioPluginFormatManager& formatManager;
