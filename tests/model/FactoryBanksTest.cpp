@@ -6,6 +6,7 @@
 #include "model/ObjectNames.h"
 #include "model/ProgramLayout.h"
 #include "model/RN3Class.h"
+#include "storage/FileMan.h"
 
 namespace
 {
@@ -13,6 +14,10 @@ struct FactoryBanksTest : ::testing::Test
 {
     void SetUp() override
     {
+        // The factory banks, not user files that another test in this process left.
+        for (const auto& file : { getProgramDataFile(), getMultiDataFile(), getFXChainDataFile() })
+            file.deleteFile();
+
         for (int type : { ObjectType::programs, ObjectType::multis, ObjectType::fxChains })
             model.loadObjectBank (type);
     }

@@ -7,6 +7,18 @@
 
 namespace
 {
+/** Starts and ends each test without user bank files. */
+struct UserBankFiles : ::testing::Test
+{
+    static void removeFiles()
+    {
+        for (const auto& file : { getProgramDataFile(), getMultiDataFile(), getFXChainDataFile(), getMultiInfoDataFile() })
+            file.deleteFile();
+    }
+    void SetUp() override { removeFiles(); }
+    void TearDown() override { removeFiles(); }
+};
+
 juce::MemoryBlock factoryImage (int type)
 {
     const auto image = FactoryBanks::getImage (type);
@@ -32,7 +44,7 @@ juce::MemoryBlock editedProgramImage()
 }
 } // namespace
 
-TEST (UserBankFiles, FirstStartAndStopWritesTheFactoryBanks)
+TEST_F (UserBankFiles, FirstStartAndStopWritesTheFactoryBanks)
 {
     {
         MidiCntrState state;
@@ -48,7 +60,7 @@ TEST (UserBankFiles, FirstStartAndStopWritesTheFactoryBanks)
     EXPECT_EQ (getMultiInfoDataFile().getSize(), 0);
 }
 
-TEST (UserBankFiles, ReceivedObjectsPersist)
+TEST_F (UserBankFiles, ReceivedObjectsPersist)
 {
     {
         MidiCntrState state;
@@ -63,7 +75,7 @@ TEST (UserBankFiles, ReceivedObjectsPersist)
     EXPECT_EQ (model.fxChainBank->store.getName (1), "Received Chain      ");
 }
 
-TEST (UserBankFiles, UserFileReplacesTheFactoryBank)
+TEST_F (UserBankFiles, UserFileReplacesTheFactoryBank)
 {
     ASSERT_TRUE (writeBlockToFile (editedProgramImage(), getProgramDataFile()));
     RN3Class model;
@@ -81,7 +93,7 @@ TEST (UserBankFiles, UserFileReplacesTheFactoryBank)
     EXPECT_EQ (model.programBank->store.getData(), factoryImage (ObjectType::programs));
 }
 
-TEST (UserBankFiles, ForeignOrCutOffFilesAreNotUsed)
+TEST_F (UserBankFiles, ForeignOrCutOffFilesAreNotUsed)
 {
     const auto factory = factoryImage (ObjectType::multis);
     struct Case
