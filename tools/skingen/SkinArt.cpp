@@ -96,8 +96,8 @@ Painter meshTexture (Colour base, int seed)
                 v -= 0.10f;
             if ((x + y) % 4 == 2)
                 v += 0.05f;
-            v += 0.025f * hashNoise (x, y, seed);
-            v += 0.03f * valueNoise ((float) x, (float) y, 25.0f, 8, seed + 7);
+            v += 0.02f * hashNoise (x, y, seed);
+            v += 0.012f * valueNoise ((float) x, (float) y, 50.0f, 4, seed + 7);
             return shade (base, v);
         });
     };
