@@ -1,20 +1,10 @@
 #include "model/ValueMenu.h"
 
+#include "widgets/PopupLookAndFeel.h"
+
 namespace
 {
 constexpr const char* hiddenText = "*/*";
-
-/** The look of the program's popup menus: white on black, grey under the mouse. */
-std::unique_ptr<juce::LookAndFeel> createMenuLook()
-{
-    auto look = std::make_unique<juce::LookAndFeel_V2>();
-    look->setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xff000000));
-    look->setColour (juce::PopupMenu::textColourId, juce::Colour (0xffffffff));
-    look->setColour (juce::PopupMenu::headerTextColourId, juce::Colour (0xffffffff));
-    look->setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (0xff808080));
-    look->setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (0xffffffff));
-    return look;
-}
 } // namespace
 
 juce::Array<ValueMenuItem> ValueMenu::buildItems (int first, int last, const TextOfValue& textOf)
@@ -58,10 +48,10 @@ std::optional<int> ValueMenu::choose (int first, int last, const TextOfValue& te
 {
     JUCE_ASSERT_MESSAGE_THREAD
 
-    auto menu = buildMenu (buildItems (first, last, textOf));
-
     // The menu only refers to its look, which must outlive the modal run.
-    const auto look = createMenuLook();
+    const std::unique_ptr<juce::LookAndFeel> look (makePopupLookAndFeel());
+
+    auto menu = buildMenu (buildItems (first, last, textOf));
     menu.setLookAndFeel (look.get());
 
    #if JUCE_MODAL_LOOPS_PERMITTED

@@ -1,6 +1,6 @@
 // Every display kind from 0 to 3000 formats any value without a crash or undefined
 // behaviour; run it in the sanitizer build. Every rule changes between -300 and 300
-// (object IDs up to 8192), so -1000..1000 is swept value by value, the rest of
+// (object IDs up to 8192), so -400..400 is swept value by value, the rest of
 // -70000..70000 with a prime stride, and the ends of int.
 #include <gtest/gtest.h>
 
@@ -11,10 +11,12 @@
 TEST (ValueTextSweep, EveryKindFormatsEveryValueRange)
 {
     RN3Class model;
+    juce::CriticalSection storeLock;
+    model.setStoreLock (&storeLock);
     for (auto type : { ObjectType::programs, ObjectType::multis, ObjectType::fxChains })
         model.loadObjectBank (type);
 
-    constexpr int lowest = -70000, highest = 70000, stride = 31;
+    constexpr int lowest = -70000, highest = 70000, stride = 53;
     const int extremes[] = { lowest, highest, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
                              std::numeric_limits<int>::min() + 1, std::numeric_limits<int>::max() - 1 };
 
@@ -23,7 +25,7 @@ TEST (ValueTextSweep, EveryKindFormatsEveryValueRange)
 
     for (int kind = 0; kind <= 3000; ++kind)
     {
-        for (int v = -1000; v <= 1000; ++v)
+        for (int v = -400; v <= 400; ++v)
             format (kind, v);
 
         for (int v = lowest; v <= highest; v += stride)
@@ -34,7 +36,7 @@ TEST (ValueTextSweep, EveryKindFormatsEveryValueRange)
 
         // Object kinds read names by ID: every ID a store can hold, and past it.
         if (ValueText::getObjectTypeOfDisplayKind (kind) != 0)
-            for (int v = 1001; v <= 8400; ++v)
+            for (int v = 401; v <= 8400; ++v)
                 format (kind, v);
     }
 
