@@ -72,6 +72,15 @@ void MidiCntrState::init()
     for (int type : { ObjectType::programs, ObjectType::multis, ObjectType::fxChains, ObjectType::fxChains })
         model.loadObjectBank (type);
 
+    {
+        const juce::ScopedLock sl (lock);
+        model.editedMulti->loadFromData (model.setupBank->store.extractObject (1));
+    }
+
+    // Every channel starts with program 1; nothing goes to the instrument.
+    for (int ch = 0; ch < 16; ++ch)
+        loadChannelProgram (1, ch);
+
     openSavedPorts();
 }
 

@@ -87,8 +87,13 @@ public:
     void applyChannelProgram (int position, int program, bool queueForHost, bool postEvent);
     /** Sets one position on the plug-in's side by its send mode. */
     void setParameterFromInstrument (int position, int value, bool queueForHost, bool postEvent);
-    /** Rebuilds a channel's virtual parameter data from its program and three FX chains. */
+    /** Rebuilds a channel's virtual parameter data from its program and three FX chains,
+        then names the channel's controller positions. */
     void rebuildChannelParameterData (int channel, int insertChain, int aux1Chain, int aux2Chain);
+    /** Gives the controllers that the channel program's map assigns their parameter's
+        name and initial value at the channel's controller positions (no host
+        notification, nothing sent), and refills the channel's controller lists. */
+    void assignChannelControllers (int channel);
     /** After a master edit: loads every channel's program as the master object names it. */
     void syncChannelProgramsFromMaster();
 

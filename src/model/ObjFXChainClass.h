@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/FxCategoryIndex.h"
 #include "model/ObjBankClass.h"
 
 /** The FX chain bank: the chain store and the walks over one chain's layout (where
@@ -26,6 +27,19 @@ public:
     /** Size of the parameter list of the chain indexed last, from the end offset; 4 for
         an empty list, 0 when no list lies inside the chain. */
     int getChainParamListSize (int id) const noexcept;
+
+    /** The chains that hold an effect of the named category ("Reverb", ...), once per such
+        effect, in ascending order; empty for a name that is not a category. Builds the
+        index on first use from the chains then in the bank; it is never rebuilt. Message
+        thread. */
+    juce::Array<int> getChainsForCategory (const juce::String& name);
+    /** Builds the category index from chains 0-8119; does nothing once built. */
+    void buildCategoryIndex();
+    /** Fills the category index's scratch list with the effect IDs of a chain and returns
+        their count; it leaves the effect index alone. */
+    int listChainEffectIds (int id);
+
+    FxCategoryIndex categoryIndex;
 
     // The effect index of the chain indexed last.
     int effectCount = 0;

@@ -13,6 +13,7 @@ RN3Class::RN3Class()
         editedPrograms.add (new ObjProgramEditClass());
 
     setupBank = std::make_unique<ObjSetupBankClass>();
+    editedMulti = std::make_unique<ObjMultiClass>();
     fxChainBank = std::make_unique<ObjFXChainClass>();
     masterObject = std::make_unique<ObjMasterClass>();
 }
@@ -22,6 +23,7 @@ RN3Class::~RN3Class()
     editedPrograms.clear (true);
     masterObject.reset();
     fxChainBank.reset();
+    editedMulti.reset();
     setupBank.reset();
     programBank.reset();
 }

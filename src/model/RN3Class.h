@@ -7,6 +7,7 @@
 #include "model/ObjBankClass.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjMasterClass.h"
+#include "model/ObjMultiClass.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/ObjSetupBankClass.h"
@@ -55,6 +56,7 @@ public:
     std::unique_ptr<ObjProgramBankClass> programBank;
     int currentMultiId = 1;
     std::unique_ptr<ObjSetupBankClass> setupBank;
+    std::unique_ptr<ObjMultiClass> editedMulti;
     std::unique_ptr<ObjFXChainClass> fxChainBank;
     std::unique_ptr<ObjMasterClass> masterObject;
 
