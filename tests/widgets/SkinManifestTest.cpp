@@ -51,6 +51,21 @@ TEST (SkinManifest, EveryImageIsEmbeddedAndDecodesAtItsSize)
     }
 }
 
+TEST (SkinManifest, NoImageIsASingleColour)
+{
+    for (const auto& e : readManifest())
+    {
+        const auto image = SkinImage::get (e.name.toRawUTF8());
+        const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
+        const auto first = data.getPixelColour (0, 0);
+        bool varied = false;
+        const auto step = juce::jmax (1, image.getWidth() * image.getHeight() / 200000);
+        for (int i = 0; i < image.getWidth() * image.getHeight() && ! varied; i += step)
+            varied = data.getPixelColour (i % image.getWidth(), i / image.getWidth()) != first;
+        EXPECT_TRUE (varied) << e.name;
+    }
+}
+
 TEST (SkinManifest, ImagesAreDecodedOnceAndShared)
 {
     const auto a = SkinImage::get ("knobStrip");
