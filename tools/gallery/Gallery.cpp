@@ -2,6 +2,8 @@
 //
 // usage: gallery <output folder>
 //
+// Exits with 1 when a picture could not be written, is not its component's size or
+// shows a single colour.
 // The processor it builds keeps its settings in a temporary folder, never the user's.
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -68,10 +70,26 @@ private:
     juce::OwnedArray<juce::Component> owned;
 };
 
+/** Whether an image shows more than one colour. */
+bool hasContent (const juce::Image& image)
+{
+    const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
+    const auto first = data.getPixelColour (0, 0);
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (data.getPixelColour (x, y) != first)
+                return true;
+    return false;
+}
+
+/** Renders and writes one picture; fails when it is not the component's size or shows
+    a single colour. */
 bool save (juce::Component& c, const juce::File& dir, const juce::String& name)
 {
-    const auto ok = EditorSnapshot::snapshotToPng (c, dir.getChildFile (name + ".png"));
-    std::printf ("%s %s\n", ok ? "wrote" : "FAILED", dir.getChildFile (name + ".png").getFullPathName().toRawUTF8());
+    const auto file = dir.getChildFile (name + ".png");
+    const auto image = EditorSnapshot::renderComponent (c);
+    const auto ok = image.getBounds() == c.getLocalBounds() && hasContent (image) && EditorSnapshot::writePng (image, file);
+    std::printf ("%s %s (%d x %d)\n", ok ? "wrote" : "FAILED", file.getFullPathName().toRawUTF8(), image.getWidth(), image.getHeight());
     return ok;
 }
 
