@@ -161,14 +161,14 @@ Colour mixerBand (float t)
 
 void brushedMetal (Image& img, Colour base, int seed, float streak)
 {
-    const auto w = img.getWidth();
     forEachPixel (img, [&] (int x, int y)
     {
-        // Long horizontal streaks: noise stretched along x.
-        auto v = streak * valueNoise ((float) x, (float) y * 6.0f, 60.0f, 0, seed);
-        v += 0.5f * streak * valueNoise ((float) x, (float) y * 3.0f, 9.0f, 0, seed + 3);
-        v += 0.015f * hashNoise (x, y, seed + 5);
-        juce::ignoreUnused (w);
+        // Brushing: each row has its own brightness, fading in and out along long runs.
+        const auto row = hashNoise (y, 0, seed);
+        const auto run = 0.5f + 0.5f * valueNoise ((float) x, (float) y * 37.0f, 120.0f, 0, seed + 3);
+        auto v = streak * row * run;
+        v += 0.3f * streak * valueNoise ((float) x, (float) y, 300.0f, 0, seed + 4);
+        v += 0.01f * hashNoise (x, y, seed + 5);
         return shade (base, v);
     });
 }
