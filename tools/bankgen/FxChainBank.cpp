@@ -107,7 +107,9 @@ ChainPlan planChain (int id)
         plan.parameters.push_back ({ firstParameterId + i, value, rng.pick (parameterTexts) });
     }
 
-    plan.name = rng.pick (adjectives) + " " + rng.pick (*words[(size_t) group]) + " " + std::to_string (id);
+    const auto& adjective = rng.pick (adjectives);
+    const auto& noun = rng.pick (*words[(size_t) group]);
+    plan.name = adjective + " " + noun + " " + std::to_string (id);
     return plan;
 }
 

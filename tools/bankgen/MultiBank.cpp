@@ -185,7 +185,9 @@ std::vector<MultiPlan> planMultis()
         Rng rng (5000000 + (uint64_t) id);
         MultiPlan plan;
         plan.id = id;
-        plan.name = rng.pick (adjectives) + " " + rng.pick (nouns) + " " + std::to_string (id);
+        const auto& adjective = rng.pick (adjectives);
+        const auto& noun = rng.pick (nouns);
+        plan.name = adjective + " " + noun + " " + std::to_string (id);
         plan.tail = rng.range (4800, 5200);
         const long size = id == largestMultiId ? largestMultiSize : rng.range (17000, 30000);
         plan.zoneSizes = splitZones (size - commonSize - plan.tail, rng);

@@ -125,7 +125,9 @@ int pickCategory (Rng& rng)
 std::string programName (Rng& rng, int category, int id)
 {
     const auto& words = categoryWords[(size_t) category];
-    auto name = rng.pick (words.adjectives) + " " + rng.pick (words.nouns);
+    const auto& adjective = rng.pick (words.adjectives);
+    const auto& noun = rng.pick (words.nouns);
+    auto name = adjective + " " + noun;
     const auto number = " " + std::to_string (id);
     if (name.size() + number.size() <= 20)
         name += number;
@@ -169,8 +171,12 @@ ProgramPlan planProgram (int id, const FxChainBank& chains)
     plan.insertChain = rng.range (1, chainCount);
     plan.aux1Chain = rng.range (1, chainCount);
     plan.aux2Chain = rng.range (1, chainCount);
-    plan.aux1Send = rng.range (0, 127) | (rng.range (0, 1) << 7);
-    plan.aux2Send = rng.range (0, 127) | (rng.range (0, 1) << 7);
+    for (auto* send : { &plan.aux1Send, &plan.aux2Send })
+    {
+        const int level = rng.range (0, 127);
+        const int out = rng.range (0, 1);
+        *send = level | (out << 7);
+    }
 
     // Performance parameters, each named and played by one controller.
     auto freeControllers = controllers;
@@ -188,9 +194,12 @@ ProgramPlan planProgram (int id, const FxChainBank& chains)
     }
 
     if (rng.range (0, 9) != 0)
-        plan.table.push_back ({ descriptionId, 0xFFFF,
-                                rng.pick (descriptionStarts) + " " + rng.pick (categoryWords[(size_t) plan.category].nouns)
-                                    + " " + rng.pick (descriptionUses) });
+    {
+        const auto& start = rng.pick (descriptionStarts);
+        const auto& noun = rng.pick (categoryWords[(size_t) plan.category].nouns);
+        const auto& use = rng.pick (descriptionUses);
+        plan.table.push_back ({ descriptionId, 0xFFFF, start + " " + noun + " " + use });
+    }
 
     mapChainParameters (plan, chains, plan.insertChain, 4, rng.range (0, 3), rng, freeControllers);
     mapChainParameters (plan, chains, plan.aux1Chain, 2, rng.range (0, 2), rng, freeControllers);
