@@ -1,5 +1,7 @@
 #include "platform/JuceMidiDeviceSystem.h"
 
+#include "platform/TimedMidiSender.h"
+
 namespace
 {
 class JuceInputPort : public MidiInputPort
@@ -14,10 +16,22 @@ private:
     std::unique_ptr<juce::MidiInput> device;
 };
 
+/** A hardware output whose timed blocks go through our own sender, so that the audio
+    thread's clock and latency-shifted messages are queued without allocating. Longer
+    messages (system exclusive, sent from the message thread) use JUCE's own queue. */
 class JuceOutputPort : public MidiOutputPort
 {
 public:
-    explicit JuceOutputPort (std::unique_ptr<juce::MidiOutput> d) : device (std::move (d)) {}
+    explicit JuceOutputPort (std::unique_ptr<juce::MidiOutput> d)
+        : device (std::move (d)),
+          sender ([this] (const juce::MidiMessage& m) { device->sendMessageNow (m); })
+    {
+    }
+
+    ~JuceOutputPort() override
+    {
+        sender.stop();
+    }
 
     void sendMessageNow (const juce::MidiMessage& message) override
     {
@@ -26,15 +40,48 @@ public:
 
     void sendBlockOfMessages (const juce::MidiBuffer& buffer, double startMs, double samplesPerSecond) override
     {
-        device->sendBlockOfMessages (buffer, startMs, samplesPerSecond);
+        const auto msPerSample = samplesPerSecond > 0.0 ? 1000.0 / samplesPerSecond : 0.0;
+        bool anyLong = false;
+
+        for (const auto meta : buffer)
+        {
+            if (meta.numBytes > 3)
+                anyLong = true;
+            else
+                sender.add (meta.data, meta.numBytes, startMs + msPerSample * meta.samplePosition);
+        }
+
+        if (anyLong)
+        {
+            juce::MidiBuffer longOnes;
+            for (const auto meta : buffer)
+                if (meta.numBytes > 3)
+                    longOnes.addEvent (meta.data, meta.numBytes, meta.samplePosition);
+            device->sendBlockOfMessages (longOnes, startMs, samplesPerSecond);
+        }
     }
 
-    void clearAllPendingMessages() override { device->clearAllPendingMessages(); }
-    void startBackgroundThread() override   { device->startBackgroundThread(); }
-    void stopBackgroundThread() override    { device->stopBackgroundThread(); }
+    void clearAllPendingMessages() override
+    {
+        sender.clear();
+        device->clearAllPendingMessages();
+    }
+
+    void startBackgroundThread() override
+    {
+        sender.start();
+        device->startBackgroundThread();
+    }
+
+    void stopBackgroundThread() override
+    {
+        sender.stop();
+        device->stopBackgroundThread();
+    }
 
 private:
     std::unique_ptr<juce::MidiOutput> device;
+    TimedMidiSender sender;
 };
 } // namespace
 
