@@ -216,8 +216,10 @@ const juce::String VoxletAudioProcessor::getParameterText (int index)
     auto value = table.getValue (index);
 
     // A channel's program number is shown as the whole program ID of bank and number.
+    // Host values far outside the range must not overflow the sum.
     if (table.displayKind[index] == 2102)
-        value += 128 * table.getValue (index - 1);
+        value = (int) juce::jlimit ((int64_t) std::numeric_limits<int>::min(), (int64_t) std::numeric_limits<int>::max(),
+                                    (int64_t) value + 128 * (int64_t) table.getValue (index - 1));
 
     return cntrState.model.getValueText (table.displayKind[index], value);
 }

@@ -82,6 +82,13 @@ TEST (ParameterText, ProgramNumberNamesTheWholeProgramId)
     table.setValue (ParameterTable::channelBlock (2, 14), 0);
     table.setValue (ParameterTable::channelBlock (2, 15), 0);
     EXPECT_EQ (p.getParameterText (ParameterTable::channelBlock (2, 15)), "NONE");
+
+    // A host may set the halves far outside their ranges; the ID is capped, not overflowed.
+    table.setValue (ParameterTable::channelBlock (2, 14), 1000000000);
+    table.setValue (ParameterTable::channelBlock (2, 15), 1000000000);
+    EXPECT_EQ (p.getParameterText (ParameterTable::channelBlock (2, 15)), "2147483647 ");
+    table.setValue (ParameterTable::channelBlock (2, 14), std::numeric_limits<int>::min());
+    EXPECT_EQ (p.getParameterText (ParameterTable::channelBlock (2, 15)), "NONE");
 }
 
 TEST (ParameterText, EveryPositionOfBothModulesHasTextsAcrossItsRange)
