@@ -47,10 +47,14 @@ struct PlayingHead : juce::AudioPlayHead
 
 TEST (ProcessBlockRealtime, BusyBlockAllocatesNothing)
 {
+    if (! ScopedAllocationCounter::isAvailable())
+        GTEST_SKIP() << "the sanitizers bring their own allocator";
+
     {
+        juce::MidiBuffer grows;
         const ScopedAllocationCounter counter;
-        delete new int (1);
-        ASSERT_EQ (counter.count(), 1u) << "the counter must see allocations";
+        grows.addEvent (juce::MidiMessage (0x90, 1, 1), 0);
+        ASSERT_GE (counter.count(), 1u) << "the counter must see JUCE's allocations";
     }
 
     CountingSystem devices;
@@ -128,11 +132,13 @@ TEST (TimedMidiSender, SendsInDueOrderWithoutAllocating)
     const juce::uint8 tooLong[] = { 0xF0, 1, 2, 0xF7 };
     {
         const ScopedAllocationCounter counter;
+        const bool counted = ScopedAllocationCounter::isAvailable();
         EXPECT_TRUE (sender.add (c, 3, now + 30));
         EXPECT_TRUE (sender.add (a, 3, now + 10));
         EXPECT_TRUE (sender.add (b, 3, now + 20));
         EXPECT_FALSE (sender.add (tooLong, 4, now));
-        EXPECT_EQ (counter.count(), 0u);
+        if (counted)
+            EXPECT_EQ (counter.count(), 0u);
     }
 
     sender.start();

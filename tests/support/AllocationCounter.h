@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
-/** Counts the heap allocations made by the current thread while a scope is open. */
+/** Counts the heap allocations (malloc family, and so operator new and JUCE's heap
+    blocks) made by the current thread while a scope is open. Sanitizer builds bring
+    their own allocator, so counting is only available in plain builds. */
 class ScopedAllocationCounter
 {
 public:
@@ -10,6 +12,8 @@ public:
     ~ScopedAllocationCounter();
 
     size_t count() const;
+
+    static bool isAvailable();
 
     ScopedAllocationCounter (const ScopedAllocationCounter&) = delete;
     ScopedAllocationCounter& operator= (const ScopedAllocationCounter&) = delete;
