@@ -5,6 +5,9 @@
 //   voxlet-testhost [options] <module> [<module> ...]
 //     --process            also run processBlock with host MIDI and check the output
 //     --devices            print the MIDI devices the plug-in would see
+//     --screenshot DIR     open each module's editor in a real window at 1028 x 730 and
+//                          at the size limits, and save screenshots read from the X
+//                          server (needs a display, e.g. Xvfb, and ImageMagick's import)
 //     --simulator-run      (with VOXLET_SIMULATOR and VOXLET_SIMULATOR_LOG set) open the
 //                          simulated instrument, automate a level and run the transport
 //                          with clock output on, then check the instrument's log
@@ -20,14 +23,22 @@ struct Options
     bool process = false;
     bool devices = false;
     bool simulatorRun = false;
+    juce::String screenshotDir;
     juce::StringArray modules;
 };
 
 Options parseOptions (const juce::StringArray& args)
 {
     Options options;
-    for (const auto& a : args)
+    for (int i = 0; i < args.size(); ++i)
     {
+        const auto& a = args[i];
+        if (a == "--screenshot" && i + 1 < args.size())
+        {
+            options.screenshotDir = args[++i];
+            continue;
+        }
+
         if (a == "--process")
             options.process = true;
         else if (a == "--devices")
@@ -141,6 +152,9 @@ public:
 
         if (options.process)
             checkProcessing (*instance);
+
+        if (options.screenshotDir.isNotEmpty())
+            takeScreenshots (*instance, juce::File::getCurrentWorkingDirectory().getChildFile (options.screenshotDir));
 
         if (options.simulatorRun)
         {
@@ -288,6 +302,64 @@ private:
         // The host's MIDI input is shown in the editor, never passed through.
         expect (midi.getNumEvents() == 0, "host MIDI input is not passed to the host's output");
         instance.releaseResources();
+    }
+
+    /** Opens the editor in a real window, lets it paint, and reads the window back from
+        the X server. */
+    void takeScreenshots (juce::AudioPluginInstance& instance, const juce::File& dir)
+    {
+        dir.createDirectory();
+        const std::pair<int, int> sizes[] = { { 1028, 730 }, { 452, 150 }, { 1233, 1092 } };
+
+        for (const auto& [width, height] : sizes)
+        {
+            std::unique_ptr<juce::AudioProcessorEditor> editor (instance.createEditorIfNeeded());
+            expect (editor != nullptr, "the module has an editor");
+            if (editor == nullptr)
+                return;
+
+            juce::Component window;
+            window.setOpaque (true);
+            window.addAndMakeVisible (editor.get());
+            editor->setSize (width, height);
+            window.setSize (editor->getWidth(), editor->getHeight());
+            window.addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
+            window.setTopLeftPosition (0, 0);
+            window.setVisible (true);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (1500);
+
+            const auto file = dir.getChildFile (description.pluginFormatName + "-" + juce::String (width) + "x"
+                                                + juce::String (height) + ".png");
+            file.deleteFile();
+
+            auto* peer = window.getPeer();
+            const auto windowId = peer != nullptr ? juce::String ((juce::pointer_sized_uint) peer->getNativeHandle()) : juce::String();
+            juce::ChildProcess import;
+            const bool started = windowId.isNotEmpty()
+                                 && import.start (juce::StringArray { "import", "-window", windowId, file.getFullPathName() });
+            if (started)
+                import.waitForProcessToFinish (20000);
+
+            const auto image = juce::ImageFileFormat::loadFrom (file);
+            bool varied = false;
+            if (image.isValid())
+            {
+                const auto first = image.getPixelAt (0, 0);
+                for (int y = 0; y < image.getHeight() && ! varied; y += 3)
+                    for (int x = 0; x < image.getWidth() && ! varied; x += 3)
+                        varied = image.getPixelAt (x, y) != first;
+            }
+
+            std::cout << "  Screenshot " << width << " x " << height << ": image " << (image.isValid() ? juce::String (image.getWidth()) + " x " + juce::String (image.getHeight()) : juce::String ("MISSING"))
+                      << (varied ? "" : ", SINGLE COLOUR") << " -> " << file.getFileName() << std::endl;
+            expect (image.isValid() && image.getWidth() == width && image.getHeight() == height, "screenshot at the asked size");
+            expect (varied, "screenshot is not a single colour");
+
+            window.removeChildComponent (editor.get());
+            editor.reset();
+            window.removeFromDesktop();
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+        }
     }
 
     void runWithSimulator()
