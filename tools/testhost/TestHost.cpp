@@ -377,6 +377,9 @@ private:
             auto first = formatManager.createPluginInstance (description, 48000.0, 512, error);
             expect (first != nullptr, "instance for the settings file");
         }
+        // Hosts may finish deleting an instance later; its settings save must not
+        // overwrite the edit below.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (500);
         expect (turnClockOutputOn(), "clock output switched on in the settings file");
         log.deleteFile();
 
