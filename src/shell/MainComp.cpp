@@ -272,9 +272,7 @@ void MainComp::setPlayMode (int mode)
     {
         state.PlayMode = mode;
         processor.beginParameterGesture (playModePosition);
-        JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
-        processor.setParameterNotifyingHost (playModePosition, state.parameterTable.normalise (playModePosition, mode));
-        JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+        processor.setParameterValue (playModePosition, mode);
         appBar->setLit (appBar->programIndex, mode == 1);
         appBar->setLit (appBar->multiIndex, mode == 2);
 
@@ -316,6 +314,8 @@ void MainComp::refreshAll()
 
 void MainComp::selectChannelProgram (int channel, int program, bool viaHost)
 {
+    state.loadChannelProgram (program, channel);
+
     if (viaHost)
     {
         state.queueHostParameterChange (channel * 16 + 14, program / 128);
