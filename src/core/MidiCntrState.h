@@ -170,6 +170,21 @@ public:
         header and whose last byte is 0xF7. Must not be called with lock held when the
         message is longer than 256 bytes. */
     void sendSysExBody (const juce::MemoryBlock& body);
+
+    // Object transfer and edit messages to the instrument: message thread, without the
+    // lock held.
+
+    /** Kind 2 (programs) or 11 (multis) with an ID above 0: sets the transfer state for
+        that one object and sends its object request; anything else does nothing. */
+    void requestObjectDump (int kind, int id);
+    /** Stores a channel's program (command 2, value = channel) or the current multi
+        (11, value 0) under an ID on the instrument, with the name's first 16 characters. */
+    void sendStoreUnderId (int command, int id, int value, const juce::String& name);
+    /** Writes program 0's virtual parameter table (empty when it has none) into a channel. */
+    void sendVptToChannel (int channel);
+    /** Writes a program's table, map and common part with its stored name into a
+        channel; a missing program gives three empty writes. The name is not used. */
+    void sendProgramToChannel (int id, int channel, const juce::String& name);
     /** Clears rightDevice, announces off line and sends the Identity Request. Message thread. */
     void sendIdentityRequest();
     /** Names the instrument from its identity reply (0xF0 at byte 0), sends the level

@@ -104,9 +104,12 @@ void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
 void MidiCntrState::handlePartialSysexMessage (juce::MidiInput*, const juce::uint8*, int, double)
 {
     const juce::ScopedLock sl (lock);
-    if (sysexGather.isEmpty())
-        return;
+    if (! sysexGather.isEmpty())
+        flushGathered();
+}
 
+void MidiCntrState::flushGathered()
+{
     juce::MemoryBlock gathered (sysexGather.getRawDataPointer(), (size_t) sysexGather.size());
     sysexGather.clearQuick();
     handleSysEx (std::move (gathered));
@@ -114,12 +117,8 @@ void MidiCntrState::handlePartialSysexMessage (juce::MidiInput*, const juce::uin
 
 void MidiCntrState::gatherTest()
 {
-    if (sysexGather.isEmpty() || sysexGather.getFirst() != 0xF0 || sysexGather.getLast() != 0xF7)
-        return;
-
-    juce::MemoryBlock gathered (sysexGather.getRawDataPointer(), (size_t) sysexGather.size());
-    sysexGather.clearQuick();
-    handleSysEx (std::move (gathered));
+    if (! sysexGather.isEmpty() && sysexGather.getFirst() == 0xF0 && sysexGather.getLast() == 0xF7)
+        flushGathered();
 }
 
 void MidiCntrState::handleNoteMessage (const juce::MidiMessage& m)
@@ -209,7 +208,16 @@ void MidiCntrState::dispatchOwnMessage (const juce::MemoryBlock& body)
 {
     const auto* b = static_cast<const juce::uint8*> (body.getData());
 
+    // While a transfer engine reads objects, every own message is its reply.
+    if (transferRouting.load())
+    {
+        model.fifo->storeReply (body);
+        return;
+    }
+
+    model.dispatchSysEx (body);
+
     // After a master edit of part 3 the channel programs follow the master object.
-    if (! transferRouting.load() && body.getSize() >= 10 && b[4] == 4 && b[8] == 3)
+    if (body.getSize() >= 10 && b[4] == 4 && b[8] == 3)
         syncChannelProgramsFromMaster();
 }

@@ -32,4 +32,16 @@ struct ObjPatVelClass : ObjBankClass { ObjPatVelClass() : ObjBankClass (ObjectTy
 struct ObjAlgClass : ObjBankClass { ObjAlgClass() : ObjBankClass (ObjectType::algorithms) {} };
 struct ObjSampleClass : ObjBankClass { ObjSampleClass() : ObjBankClass (ObjectType::samples) {} };
 struct ObjSongClass : ObjBankClass { ObjSongClass() : ObjBankClass (ObjectType::songs) {} };
-struct ObjMultiInfoClass : ObjBankClass { ObjMultiInfoClass() : ObjBankClass (ObjectType::multiInfo) {} };
+
+/** The multi-info store: the text the instrument keeps with each multi (its part 51).
+    Callers hold MidiCntrState's lock. */
+struct ObjMultiInfoClass : ObjBankClass
+{
+    ObjMultiInfoClass() : ObjBankClass (ObjectType::multiInfo) {}
+
+    /** Stores the text of a received part-51 reply (without its 0xF0) under the multi's
+        ID; an ID the store holds no place for changes nothing. */
+    void storeReceivedObject (const juce::MemoryBlock& message);
+    /** The stored text of a multi: bytes 0 and 128-255 left out, '@' as a blank. */
+    juce::String getInfoText (int id) const;
+};

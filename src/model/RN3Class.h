@@ -4,6 +4,7 @@
 #include <optional>
 #include <juce_core/juce_core.h>
 
+#include "model/FIFO_Class.h"
 #include "model/ObjBankClass.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjMasterClass.h"
@@ -49,7 +50,17 @@ public:
 
     /** The lock that serialises the stores with the MIDI input thread (MidiCntrState's);
         value texts read object names under it. Without one they read unlocked. */
-    void setStoreLock (const juce::CriticalSection* lock) noexcept { storeLock = lock; }
+    void setStoreLock (const juce::CriticalSection* lock) noexcept
+    {
+        storeLock = lock;
+        fifo->setLock (lock);
+    }
+
+    /** Takes one of the instrument's own messages (without its 0xF0) while no transfer
+        is routed: object replies go to the transfer state, edit replies into the edited
+        programs, the edited multi, the master object and the banks; anything else is
+        dropped. MIDI input thread; writes under the store lock. */
+    void dispatchSysEx (const juce::MemoryBlock& message);
 
     //==============================================================================
     juce::OwnedArray<ObjProgramEditClass> editedPrograms;
@@ -59,6 +70,8 @@ public:
     std::unique_ptr<ObjMultiClass> editedMulti;
     std::unique_ptr<ObjFXChainClass> fxChainBank;
     std::unique_ptr<ObjMasterClass> masterObject;
+    /** The transfer state: the reply the MIDI input stored and the running transfer. */
+    std::unique_ptr<FIFO_Class> fifo = std::make_unique<FIFO_Class>();
 
     ObjKeyMapClass keyMaps;
     ObjArpClass arpeggiators;

@@ -38,6 +38,7 @@ void SimulatedInstrument::receiveBytes (const juce::uint8* data, int size)
 {
     bool answerIdentity = false;
     Identity answerAs;
+    std::vector<std::vector<juce::uint8>> answers;
 
     {
         const std::lock_guard<std::mutex> g (receiveMutex);
@@ -82,6 +83,11 @@ void SimulatedInstrument::receiveBytes (const juce::uint8* data, int size)
                     answerIdentity = true;
                     answerAs = identity;
                 }
+                else if (sysExEnd)
+                {
+                    for (auto& a : objectBank.answer (assembling))
+                        answers.push_back (std::move (a));
+                }
                 completeMessage();
             }
         }
@@ -94,6 +100,9 @@ void SimulatedInstrument::receiveBytes (const juce::uint8* data, int size)
         const auto reply = identityReply (answerAs);
         sendToPlugin (juce::MidiMessage (reply.data(), (int) reply.size()));
     }
+
+    for (const auto& a : answers)
+        sendToPlugin (juce::MidiMessage (a.data(), (int) a.size()));
 }
 
 void SimulatedInstrument::logMessage (const std::vector<juce::uint8>& message)

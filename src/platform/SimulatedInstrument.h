@@ -9,6 +9,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include "platform/SimulatedObjectBank.h"
+
 /** A stand-in for the ZQ 6 at the far end of the MIDI ports, for tests and for
     end-to-end runs of the module: it assembles the bytes it receives into whole
     messages and keeps them, answers the universal Identity Request with the reply of
@@ -55,6 +57,10 @@ public:
     /** Waits until the instrument's send queue is empty and its last message was handed on. */
     bool waitUntilSent (int timeoutMs) const;
 
+    /** The instrument's objects and edit buffers: own messages from the plug-in are
+        answered from them. */
+    SimulatedObjectBank& objects() noexcept { return objectBank; }
+
     static std::vector<juce::uint8> identityReply (Identity identity);
     static bool isIdentityRequest (const std::vector<juce::uint8>& message);
 
@@ -71,6 +77,7 @@ private:
     int expectedLength = 0;
     juce::File logFile;
     Identity identity;
+    SimulatedObjectBank objectBank;
 
     mutable std::mutex sendMutex;
     mutable std::condition_variable sendWake;

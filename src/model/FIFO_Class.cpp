@@ -1,0 +1,44 @@
+#include "model/FIFO_Class.h"
+
+FIFO_Class::~FIFO_Class()
+{
+    removeAllChangeListeners();
+}
+
+void FIFO_Class::storeReply (const juce::MemoryBlock& message)
+{
+    {
+        const juce::ScopedLock sl (getLock());
+        replyBlock.replaceAll (message.getData(), message.getSize());
+        stateCode = replyWaiting;
+    }
+    sendChangeMessage();
+}
+
+void FIFO_Class::endTransfer()
+{
+    running = false;
+    total = 0;
+    setStateCodeAndNotify (transferEnded);
+}
+
+void FIFO_Class::setStateCodeAndNotify (int code)
+{
+    {
+        const juce::ScopedLock sl (getLock());
+        stateCode = code;
+    }
+    sendChangeMessage();
+}
+
+juce::MemoryBlock FIFO_Class::copyWaitingReply() const
+{
+    const juce::ScopedLock sl (getLock());
+    return stateCode == replyWaiting ? replyBlock : juce::MemoryBlock();
+}
+
+int FIFO_Class::getStateCode() const
+{
+    const juce::ScopedLock sl (getLock());
+    return stateCode;
+}
