@@ -256,6 +256,7 @@ private:
     void dispatchOwnMessage (const juce::MemoryBlock& body);
     bool passesToHost (const juce::uint8* data, int size) const;
     void gatherTest();
+    void flushGathered();
     void notifyStateListeners();
     void trimHostMidi (uint32_t now);
 
