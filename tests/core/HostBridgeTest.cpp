@@ -56,19 +56,7 @@ protected:
         action();
         if (settleMs > 0)
             pumpMessages (settleMs);
-        state().sendNoteOn (16, 127, 127);
-        for (int i = 0; i < 400; ++i)
-        {
-            auto all = zq6.hexMessages();
-            if (! all.empty() && all.back() == "9F 7F 7F")
-            {
-                all.pop_back();
-                return all;
-            }
-            juce::Thread::sleep (5);
-        }
-        ADD_FAILURE() << "the marker never arrived";
-        return {};
+        return zq6.messagesUpToMarker ([this] { state().sendNoteOn (16, 127, 127); });
     }
 
     std::vector<std::pair<int, int>> hostPairs()

@@ -41,22 +41,7 @@ protected:
     {
         zq6.clear();
         action();
-        state->sendNoteOn (16, 127, 127);
-        EXPECT_TRUE (zq6.waitForMessages (1));
-
-        for (int i = 0; i < 200; ++i)
-        {
-            auto all = zq6.hexMessages();
-            if (! all.empty() && all.back() == "9F 7F 7F")
-            {
-                all.pop_back();
-                return all;
-            }
-            juce::Thread::sleep (5);
-        }
-
-        ADD_FAILURE() << "the marker never arrived";
-        return {};
+        return zq6.messagesUpToMarker ([this] { state->sendNoteOn (16, 127, 127); });
     }
 
     SimulatedZq6 zq6;

@@ -75,7 +75,7 @@ TEST (ProcessBlockRealtime, BusyBlockAllocatesNothing)
     juce::MidiBuffer midi;
     midi.ensureSize (4096);
 
-    auto busyBlock = [&]
+    auto prepareBusyBlock = [&]
     {
         midi.clear();
         midi.addEvent (juce::MidiMessage (0x90, 60, 100), 0);
@@ -84,23 +84,18 @@ TEST (ProcessBlockRealtime, BusyBlockAllocatesNothing)
         for (int i = 0; i < 8; ++i)
             state.queueHostNoteOn (1, 40 + i, 100);
         audio.clear();
-        processor.processBlock (audio, midi);
-        head.ppq += 64.0 * 2.0 / 48000.0;
     };
 
     for (int i = 0; i < 4; ++i)
-        busyBlock();
+    {
+        prepareBusyBlock();
+        processor.processBlock (audio, midi);
+    }
 
     size_t allocations = 0;
     for (int block = 0; block < 200; ++block)
     {
-        midi.clear();
-        midi.addEvent (juce::MidiMessage (0x90, 60, 100), 0);
-        midi.addEvent (juce::MidiMessage (0xB0, 1, 64), 10);
-        midi.addEvent (juce::MidiMessage (0x80, 60, 0), 30);
-        for (int i = 0; i < 8; ++i)
-            state.queueHostNoteOn (1, 40 + i, 100);
-        audio.clear();
+        prepareBusyBlock();
 
         const ScopedAllocationCounter counter;
         processor.processBlock (audio, midi);

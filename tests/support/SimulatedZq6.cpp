@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "support/SimulatedZq6.h"
 
 #include "storage/FileMan.h"
@@ -33,6 +35,24 @@ std::vector<juce::String> SimulatedZq6::hexMessages() const
 bool SimulatedZq6::waitForMessages (size_t count, int timeoutMs) const
 {
     return zq6.waitForMessages (count, timeoutMs);
+}
+
+std::vector<juce::String> SimulatedZq6::messagesUpToMarker (const std::function<void()>& sendMarker)
+{
+    sendMarker();
+    for (int i = 0; i < 400; ++i)
+    {
+        auto all = hexMessages();
+        if (! all.empty() && all.back() == "9F 7F 7F")
+        {
+            all.pop_back();
+            return all;
+        }
+        juce::Thread::sleep (5);
+    }
+
+    ADD_FAILURE() << "the marker never arrived";
+    return {};
 }
 
 std::vector<juce::String> SimulatedZq6::settledMessages (int quietMs) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "platform/InProcessMidiSystem.h"
@@ -30,6 +31,10 @@ public:
         more arrives. */
     std::vector<juce::String> settledMessages (int quietMs = 60) const;
     void clear() { zq6.clearReceived(); }
+
+    /** What arrived up to the marker note 9F 7F 7F that sendMarker sends (the marker
+        itself left out); everything before it is known to have been sent earlier. */
+    std::vector<juce::String> messagesUpToMarker (const std::function<void()>& sendMarker);
 
     /** Sends one message to the plug-in from the instrument's thread and waits until
         it was handed on. */
