@@ -12,6 +12,7 @@
 //                          simulated instrument, automate a level and run the transport
 //                          with clock output on, then check the instrument's log
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_gui_extra/juce_gui_extra.h>
 
 #include <iostream>
@@ -466,11 +467,14 @@ public:
         const auto options = parseOptions (getCommandLineParameterArray());
         if (options.modules.isEmpty())
         {
-            std::cout << "usage: voxlet-testhost [--process] [--devices] <module> [<module> ...]" << std::endl;
+            std::cout << "usage: voxlet-testhost [--process] [--devices] [--screenshot DIR] [--simulator-run] <module> [<module> ...]" << std::endl;
             setApplicationReturnValue (2);
             quit();
             return;
         }
+
+        if (options.devices)
+            printMidiDevices();
 
         juce::AudioPluginFormatManager formats;
         formats.addDefaultFormats();
@@ -484,6 +488,25 @@ public:
     }
 
     void shutdown() override {}
+
+private:
+    /** The MIDI devices the plug-in lists: the machine's, plus the simulated instrument
+        while VOXLET_SIMULATOR is set. */
+    static void printMidiDevices()
+    {
+        auto print = [] (const char* what, juce::Array<juce::MidiDeviceInfo> devices)
+        {
+            juce::StringArray names;
+            for (const auto& d : devices)
+                names.add (d.name);
+            if (juce::SystemStats::getEnvironmentVariable ("VOXLET_SIMULATOR", {}).isNotEmpty())
+                names.add ("ZQ 6 Simulator");
+            std::cout << what << ": " << (names.isEmpty() ? juce::String ("none") : names.joinIntoString (", ")) << std::endl;
+        };
+
+        print ("MIDI inputs", juce::MidiInput::getAvailableDevices());
+        print ("MIDI outputs", juce::MidiOutput::getAvailableDevices());
+    }
 };
 
 START_JUCE_APPLICATION (TestHostApplication)
