@@ -405,6 +405,8 @@ private:
                 midi.clear();
                 instance->processBlock (buffer, midi);
                 playHead.advance (512, 48000.0);
+                // Blocks come in real time, as from a host, so timed messages keep their order.
+                juce::Thread::sleep (10);
             }
         };
 
@@ -425,7 +427,7 @@ private:
             lines.clear();
             lines.addLines (log.loadFileAsString());
             lines.removeEmptyStrings();
-            if (lines.contains ("FC"))
+            if (lines.indexOf ("FC") >= 0 && lines.indexOf ("FC") < lines.size() - 1)
                 break;
             juce::Thread::sleep (20);
         }
