@@ -22,13 +22,13 @@ bool TimedMidiSender::add (const juce::uint8* data, int size, double dueMs) noex
 
         // Kept in due order; blocks arrive in order, so the insertion point is near the end.
         int at = count;
-        while (at > 0 && events[at - 1].dueMs > dueMs)
+        while (at > 0 && slot (at - 1).dueMs > dueMs)
         {
-            events[at] = events[at - 1];
+            slot (at) = slot (at - 1);
             --at;
         }
 
-        auto& e = events[at];
+        auto& e = slot (at);
         e.dueMs = dueMs;
         e.size = (juce::uint8) size;
         std::copy (data, data + size, e.bytes);
@@ -42,6 +42,7 @@ bool TimedMidiSender::add (const juce::uint8* data, int size, double dueMs) noex
 void TimedMidiSender::clear() noexcept
 {
     const juce::SpinLock::ScopedLockType sl (queueLock);
+    head = 0;
     count = 0;
 }
 
@@ -76,17 +77,16 @@ void TimedMidiSender::run()
             const juce::SpinLock::ScopedLockType sl (queueLock);
             if (count > 0)
             {
-                if (events[0].dueMs <= now)
+                if (slot (0).dueMs <= now)
                 {
-                    next = events[0];
+                    next = slot (0);
                     have = true;
-                    for (int i = 1; i < count; ++i)
-                        events[i - 1] = events[i];
+                    head = (head + 1) % capacity;
                     --count;
                 }
                 else
                 {
-                    waitMs = events[0].dueMs - now;
+                    waitMs = slot (0).dueMs - now;
                 }
             }
         }

@@ -41,8 +41,12 @@ private:
 
     void run() override;
 
+    /** The i-th queued event in due order; the queue is a ring starting at head. */
+    Event& slot (int i) noexcept { return events[(head + i) % capacity]; }
+
     Sink sink;
     juce::HeapBlock<Event> events;
+    int head = 0;
     int count = 0;
     juce::SpinLock queueLock;
     juce::WaitableEvent wake;

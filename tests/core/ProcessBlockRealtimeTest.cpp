@@ -159,3 +159,42 @@ TEST (TimedMidiSender, ClearDropsAndAFullQueueRefuses)
     sender.clear();
     EXPECT_EQ (sender.pending(), 0);
 }
+
+TEST (TimedMidiSender, TheQueueIsReusedAcrossItsEnd)
+{
+    std::atomic<int> delivered { 0 };
+    std::atomic<bool> inOrder { true };
+    std::atomic<int> last { -1 };
+    TimedMidiSender sender ([&] (const juce::MidiMessage& msg)
+    {
+        const auto value = msg.getRawData()[1] * 128 + msg.getRawData()[2];
+        if (value != (last.load() + 1) % 16384)
+            inOrder = false;
+        last = value;
+        ++delivered;
+    });
+    sender.start();
+
+    auto send = [&] (int from, int count)
+    {
+        const auto now = juce::Time::getMillisecondCounterHiRes();
+        for (int i = from; i < from + count; ++i)
+        {
+            const juce::uint8 message[] = { 0xB0, (juce::uint8) ((i / 128) % 128), (juce::uint8) (i % 128) };
+            ASSERT_TRUE (sender.add (message, 3, now));
+        }
+    };
+
+    // Two rounds of three quarters of the room each: the second one wraps the ring.
+    const int round = TimedMidiSender::capacity * 3 / 4;
+    send (0, round);
+    for (int i = 0; i < 400 && sender.pending() > 0; ++i)
+        juce::Thread::sleep (5);
+    send (round, round);
+    for (int i = 0; i < 400 && sender.pending() > 0; ++i)
+        juce::Thread::sleep (5);
+    sender.stop();
+
+    EXPECT_EQ (delivered.load(), 2 * round);
+    EXPECT_TRUE (inOrder.load());
+}
