@@ -1,5 +1,6 @@
 // Any bytes as a multi, a zone, an FX chain or an edited program: the zone walk, the
 // effect index and the table walks stay inside the data.
+#include "FuzzSupport.h"
 #include <cstddef>
 #include <cstdint>
 
@@ -7,25 +8,6 @@
 #include "model/ObjFXChainClass.h"
 #include "model/ObjProgramEditClass.h"
 #include "model/subObjZone.h"
-
-namespace
-{
-void check (bool condition)
-{
-    if (! condition)
-        __builtin_trap();
-}
-
-/** The bytes as FX chain 1 of a two-record chain bank. */
-juce::MemoryBlock wrapAsChain (const uint8_t* data, size_t size)
-{
-    juce::MemoryOutputStream out;
-    out << "FX***Bank>" << "FX***Data>0001FX*-*Data>";
-    out.write (data, size);
-    out << "<FX*-*Data<FX***Data0001" << "FX***Data>0002FX*-*Data><FX*-*Data<FX***Data0002" << "<FX***Bank";
-    return out.getMemoryBlock();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
@@ -38,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     juce::MemoryBlock multi (bytes);
     juce::Array<int> offsets, sizes;
     MultiLayout::indexZones (multi, offsets, sizes);
-    check (multi.getSize() == bytes.getSize());
+    fuzzCheck (multi.getSize() == bytes.getSize());
     for (int i = 0; i < offsets.size(); ++i)
-        check (sizes[i] >= 0 && (size_t) offsets[i] + (size_t) sizes[i] <= juce::jmax (multi.getSize(), (size_t) offsets[i]));
+        fuzzCheck (sizes[i] >= 0 && (size_t) offsets[i] + (size_t) sizes[i] <= juce::jmax (multi.getSize(), (size_t) offsets[i]));
 
     for (bool flag : { true, false })
     {
@@ -54,20 +36,20 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     }
 
     ObjFXChainClass chains;
-    chains.store.parseBank (156, wrapAsChain (data, size), 1);
+    chains.store.parseBank (156, wrapAsFxChainBank (data, size), 1);
     chains.indexChainEffects (1);
     const int chainSize = chains.store.getObjectSize (1);
-    check (chains.endOffset <= chainSize);
+    fuzzCheck (chains.endOffset <= chainSize);
     for (int e = 0; e < chains.effectCount; ++e)
-        check (chains.recordOffsets[e] + chains.recordSizes[e] <= chainSize);
-    check (chains.endOffset + chains.getChainParamListSize (1) <= juce::jmax (chainSize, 0));
+        fuzzCheck (chains.recordOffsets[e] + chains.recordSizes[e] <= chainSize);
+    fuzzCheck (chains.endOffset + chains.getChainParamListSize (1) <= juce::jmax (chainSize, 0));
 
     ObjProgramEditClass program;
     program.setData (juce::MemoryBlock (data, size));
     const int table = program.getVptPosition();
     const int tableSize = program.getVptSize();
-    check (tableSize >= 4 && (table + tableSize <= (int) size || tableSize == 4));
-    check (program.getVptMapSize() >= 4);
+    fuzzCheck (tableSize >= 4 && (table + tableSize <= (int) size || tableSize == 4));
+    fuzzCheck (program.getVptMapSize() >= 4);
     program.getCommonBlock();
     program.getName();
     return 0;

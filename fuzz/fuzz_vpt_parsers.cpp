@@ -1,6 +1,7 @@
 // Any bytes as a virtual parameter table, a map, an FX chain's parameter list, an FX
 // chain and a channel's program: the parsers stay inside their blocks, counts never
 // exceed what the bytes hold, and the controller assignment names only controllers.
+#include "FuzzSupport.h"
 #include <cstddef>
 #include <cstdint>
 #include <juce_events/juce_events.h>
@@ -10,29 +11,14 @@
 
 namespace
 {
-void check (bool condition)
-{
-    if (! condition)
-        __builtin_trap();
-}
-
 void checkList (const VptData::ParameterList& list, size_t blockSize)
 {
-    check (list.count >= 0 && (size_t) list.count * 8 + 4 <= juce::jmax (blockSize, (size_t) 4));
-    check (list.names.size() >= VptData::nameRows);
+    fuzzCheck (list.count >= 0 && (size_t) list.count * 8 + 4 <= juce::jmax (blockSize, (size_t) 4));
+    fuzzCheck (list.names.size() >= VptData::nameRows);
     for (int i = 0; i < list.count; ++i)
-        check ((size_t) list.names[i].length() <= blockSize);
+        fuzzCheck ((size_t) list.names[i].length() <= blockSize);
 }
 
-/** The bytes as FX chain 1 of a two-record chain bank. */
-juce::MemoryBlock wrapAsChain (const uint8_t* data, size_t size)
-{
-    juce::MemoryOutputStream out;
-    out << "FX***Bank>" << "FX***Data>0001FX*-*Data>";
-    out.write (data, size);
-    out << "<FX*-*Data<FX***Data0001" << "FX***Data>0002FX*-*Data><FX*-*Data<FX***Data0002" << "<FX***Bank";
-    return out.getMemoryBlock();
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
@@ -50,23 +36,23 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     vpt.parseVptMap (block);
     checkList (vpt.programList, size);
     checkList (vpt.insertList, size);
-    check (vpt.mapCount >= 0 && (size_t) vpt.mapCount * 4 + 4 <= juce::jmax (size, (size_t) 4));
-    check (vpt.rowCount == juce::jmax (vpt.programList.count, vpt.mapCount) || size < 6);
+    fuzzCheck (vpt.mapCount >= 0 && (size_t) vpt.mapCount * 4 + 4 <= juce::jmax (size, (size_t) 4));
+    fuzzCheck (vpt.rowCount == juce::jmax (vpt.programList.count, vpt.mapCount) || size < 6);
     for (int i = -1; i <= vpt.mapCount; ++i)
         vpt.getAssignedName (i);
 
     // The bytes as a chain of the bank: its effects and its closing parameter list.
     ObjFXChainClass chains;
-    chains.store.parseBank (156, wrapAsChain (data, size), 1);
+    chains.store.parseBank (156, wrapAsFxChainBank (data, size), 1);
     chains.indexChainEffects (1);
     const int listSize = chains.getChainParamListSize (1);
     const auto list = chains.store.extractRange (1, chains.endOffset, listSize);
     vpt.parseAux2ChainParams (list);
     checkList (vpt.aux2List, list.getSize());
-    check (chains.listChainEffectIds (1) == chains.categoryIndex.scratch.size());
+    fuzzCheck (chains.listChainEffectIds (1) == chains.categoryIndex.scratch.size());
     for (const char* name : { "Reverb", "Delay", "EQ", "Echo" })
         for (int id : chains.getChainsForCategory (name))
-            check (id == 1);
+            fuzzCheck (id == 1);
 
     // The bytes as channel 1's program: its table, map and controller assignment.
     {
@@ -83,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
             for (int i = 0; i < lists.getCount (section, 0); ++i)
             {
                 const int cc = lists.getController (section, 0, i);
-                check (cc > 0 && cc < 128 && cc != 32);
+                fuzzCheck (cc > 0 && cc < 128 && cc != 32);
             }
         }
-        check (assigned <= 126);
+        fuzzCheck (assigned <= 126);
     }
 
     return 0;
