@@ -6,14 +6,6 @@ bool sameDevice (const juce::MidiDeviceInfo& a, const juce::MidiDeviceInfo& b)
 {
     return a.name == b.name && a.identifier == b.identifier;
 }
-
-juce::StringArray namesOf (const juce::Array<juce::MidiDeviceInfo>& devices)
-{
-    juce::StringArray names;
-    for (const auto& d : devices)
-        names.add (d.name);
-    return names;
-}
 } // namespace
 
 MIDI_PORTS_Control::MIDI_PORTS_Control (juce::CriticalSection& stateLock, MidiDeviceSystem& deviceSystem)
@@ -41,12 +33,12 @@ MIDI_PORTS_Control::~MIDI_PORTS_Control()
 //==============================================================================
 void MIDI_PORTS_Control::refreshInputNames()
 {
-    inputNames = namesOf (devices.getInputs());
+    inputNames = MidiDevices::namesOf (devices.getInputs());
 }
 
 void MIDI_PORTS_Control::refreshOutputNames()
 {
-    outputNames = namesOf (devices.getOutputs());
+    outputNames = MidiDevices::namesOf (devices.getOutputs());
 }
 
 juce::StringArray MIDI_PORTS_Control::getInputNames()
@@ -248,9 +240,13 @@ void MIDI_PORTS_Control::sendNow (const juce::MidiBuffer& buffer)
 
 void MIDI_PORTS_Control::sendWithLatency (const juce::MidiBuffer& buffer, int latencyMs, double sampleRate)
 {
+    // Sample positions cannot be timed without a rate: one never given by the host
+    // counts as the start-up rate rather than scheduling the events at infinity.
+    const auto rate = sampleRate > 0.0 ? sampleRate : 44100.0;
+
     const juce::ScopedLock sl (lock);
     if (auto entry = openOutputEntryLocked())
-        entry->outDevice->sendBlockOfMessages (buffer, juce::Time::getMillisecondCounterHiRes() + latencyMs, sampleRate);
+        entry->outDevice->sendBlockOfMessages (buffer, juce::Time::getMillisecondCounterHiRes() + latencyMs, rate);
 }
 
 void MIDI_PORTS_Control::sendSysExMessage (const juce::MemoryBlock& message)

@@ -94,6 +94,9 @@ public:
         name and initial value at the channel's controller positions (no host
         notification, nothing sent), and refills the channel's controller lists. */
     void assignChannelControllers (int channel);
+    /** Rebuilds the data of the channel of an FX chain position (send modes 12-14) with
+        chain in that slot and the channel's stored chains in the other two. */
+    void rebuildWithChain (int position, int chain);
     /** After a master edit: loads every channel's program as the master object names it. */
     void syncChannelProgramsFromMaster();
 

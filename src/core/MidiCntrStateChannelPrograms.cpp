@@ -109,12 +109,7 @@ void MidiCntrState::setParameterFromInstrument (int position, int value, bool qu
     }
 
     if (mode == 12 || mode == 13 || mode == 14)
-    {
-        const auto ch = (int) table.channel[position];
-        int chains[3] = { table.getValue (ch * 16), table.getValue (ch * 16 + 3), table.getValue (ch * 16 + 6) };
-        chains[(mode - 12)] = value;
-        rebuildChannelParameterData (ch, chains[0], chains[1], chains[2]);
-    }
+        rebuildWithChain (position, value);
 
     if (queueForHost)
         queueHostParameterChange (position, value);
@@ -123,6 +118,22 @@ void MidiCntrState::setParameterFromInstrument (int position, int value, bool qu
 
     if (postEvent)
         postParameterEvent (position, value);
+}
+
+void MidiCntrState::rebuildWithChain (int position, int chain)
+{
+    if (position < 0 || position >= ParameterTable::columnSize)
+        return;
+
+    const auto& table = parameterTable;
+    const auto mode = table.sendMode[position];
+    if (mode < 12 || mode > 14)
+        return;
+
+    const auto ch = (int) table.channel[position];
+    int chains[3] = { table.getValue (ch * 16), table.getValue (ch * 16 + 3), table.getValue (ch * 16 + 6) };
+    chains[mode - 12] = chain;
+    rebuildChannelParameterData (ch, chains[0], chains[1], chains[2]);
 }
 
 void MidiCntrState::rebuildChannelParameterData (int channel, int insertChain, int aux1Chain, int aux2Chain)

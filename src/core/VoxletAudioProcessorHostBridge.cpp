@@ -10,12 +10,10 @@ JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
 
 namespace
 {
-/** The sample rate that timed sends are scheduled at; a host that reported none gets
-    the start-up rate rather than a division by zero. */
+/** The host's sample rate cut to a whole number, as timed sends are scheduled at. */
 double sendRate (const MidiCntrState& state)
 {
-    const auto whole = (double) (int) state.sampleRate;
-    return whole > 0.0 ? whole : 44100.0;
+    return (double) (int) state.sampleRate;
 }
 
 int currentLatency (const MidiCntrState& state)
@@ -222,11 +220,7 @@ void VoxletAudioProcessor::setParameterValue (int position, int raw)
     }
 
     if (mode == 12 || mode == 13 || mode == 14)
-    {
-        int chains[3] = { table.getValue (ch * 16), table.getValue (ch * 16 + 3), table.getValue (ch * 16 + 6) };
-        chains[mode - 12] = raw;
-        cntrState.rebuildChannelParameterData (ch, chains[0], chains[1], chains[2]);
-    }
+        cntrState.rebuildWithChain (position, raw);
 
     if (mode == 3)
     {

@@ -16,13 +16,6 @@ MidiDeviceSystem& processSystem()
     return *system;
 }
 
-juce::StringArray namesOf (const juce::Array<juce::MidiDeviceInfo>& devices)
-{
-    juce::StringArray names;
-    for (const auto& d : devices)
-        names.add (d.name);
-    return names;
-}
 } // namespace
 
 namespace MidiDevices
@@ -43,6 +36,14 @@ void install (MidiDeviceSystem* system) noexcept
 MidiDeviceSystem* getInstalled() noexcept
 {
     return installedSystem.load();
+}
+
+juce::StringArray namesOf (const juce::Array<juce::MidiDeviceInfo>& devices)
+{
+    juce::StringArray names;
+    for (const auto& d : devices)
+        names.add (d.name);
+    return names;
 }
 
 juce::StringArray getInputNames()  { return namesOf (get().getInputs()); }

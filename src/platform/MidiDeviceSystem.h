@@ -70,6 +70,9 @@ MidiDeviceSystem& get();
 void install (MidiDeviceSystem* system) noexcept;
 MidiDeviceSystem* getInstalled() noexcept;
 
+/** The names of a device list, in its order. */
+juce::StringArray namesOf (const juce::Array<juce::MidiDeviceInfo>& devices);
+
 /** Names of the inputs and outputs the plug-in sees, in the system's order. */
 juce::StringArray getInputNames();
 juce::StringArray getOutputNames();

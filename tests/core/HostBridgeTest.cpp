@@ -232,6 +232,13 @@ TEST_F (HostBridge, AppliedArrangementResendsTheChannelPrograms)
     EXPECT_FALSE (host.changes.empty());
 }
 
+TEST_F (HostBridge, TimedSendsWithoutAHostRateStillGoOut)
+{
+    juce::MidiBuffer block;
+    block.addEvent (juce::MidiMessage (0x91, 64, 90), 10);
+    EXPECT_EQ (sentBy ([&] { state().ports->sendWithLatency (block, 0, 0.0); }, 50), (Messages { "91 40 5A" }));
+}
+
 TEST_F (HostBridge, SlotWithoutPlayModeBecomesProgramMode)
 {
     table().setValue (2305, 0);
