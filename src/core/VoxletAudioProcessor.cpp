@@ -1,6 +1,5 @@
 #include "core/VoxletAudioProcessor.h"
 
-#include "core/VoxletAudioProcessorEditor.h"
 #include "core/BankChunk.h"
 #include "core/ProgramChunk.h"
 #include "storage/FileMan.h"
@@ -16,8 +15,8 @@ ModuleKind moduleForWrapper (juce::AudioProcessor::WrapperType type)
 }
 } // namespace
 
-VoxletAudioProcessor::VoxletAudioProcessor()
-    : cntrState (moduleForWrapper (wrapperType))
+VoxletAudioProcessor::VoxletAudioProcessor (EditorFactory factory)
+    : cntrState (moduleForWrapper (wrapperType)), editorFactory (std::move (factory))
 {
     setDefaultPosition (positionInfo);
 
@@ -93,7 +92,7 @@ void VoxletAudioProcessor::releaseResources()
 
 juce::AudioProcessorEditor* VoxletAudioProcessor::createEditor()
 {
-    return new VoxletAudioProcessorEditor (*this);
+    return editorFactory != nullptr ? editorFactory (*this) : nullptr;
 }
 
 //==============================================================================
@@ -233,9 +232,3 @@ void VoxletAudioProcessor::setParameter (int index, float newValue)
 }
 
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE
-
-//==============================================================================
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
-{
-    return new VoxletAudioProcessor();
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "core/MidiClockGenerator.h"
@@ -14,7 +15,13 @@ class VoxletAudioProcessor : public juce::AudioProcessor,
                              public juce::ChangeBroadcaster
 {
 public:
-    VoxletAudioProcessor();
+    /** Builds the editor window of a processor. The core knows the window only as a
+        juce::AudioProcessorEditor: the plug-in entry in the editor shell gives the
+        factory, so that no core file needs the shell. */
+    using EditorFactory = std::function<juce::AudioProcessorEditor* (VoxletAudioProcessor&)>;
+
+    /** Without an editor factory the processor has no editor (tests, benchmarks). */
+    explicit VoxletAudioProcessor (EditorFactory editorFactory = {});
     ~VoxletAudioProcessor() override;
 
     //==============================================================================
@@ -27,7 +34,7 @@ public:
     bool acceptsMidi() const override { return true; }
     bool producesMidi() const override { return true; }
     juce::AudioProcessorEditor* createEditor() override;
-    bool hasEditor() const override { return true; }
+    bool hasEditor() const override { return editorFactory != nullptr; }
 
     int getNumPrograms() override { return 64; }
     int getCurrentProgram() override;
@@ -104,6 +111,7 @@ private:
     void passHostEventToInstrument (const juce::MidiMessage& message, int samplePosition);
 
     juce::MidiBuffer instrumentScratch;
+    EditorFactory editorFactory;
 
     static void setDefaultPosition (juce::AudioPlayHead::CurrentPositionInfo& info);
 

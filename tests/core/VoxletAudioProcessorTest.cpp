@@ -9,7 +9,9 @@ TEST (VoxletAudioProcessor, IdentityAndBuses)
     EXPECT_EQ (processor.getName(), juce::String ("Talmaren Voxlet"));
     EXPECT_TRUE (processor.acceptsMidi());
     EXPECT_TRUE (processor.producesMidi());
-    EXPECT_TRUE (processor.hasEditor());
+    // The editor window comes from the plug-in entry; a processor built without it has none.
+    EXPECT_FALSE (processor.hasEditor());
+    EXPECT_EQ (processor.createEditor(), nullptr);
     EXPECT_EQ (processor.getNumPrograms(), 64);
     EXPECT_EQ (processor.getCurrentProgram(), 0);
     EXPECT_EQ (processor.getTailLengthSeconds(), 0.0);

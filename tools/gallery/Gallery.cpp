@@ -9,7 +9,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "core/VoxletAudioProcessor.h"
-#include "core/VoxletAudioProcessorEditor.h"
+#include "shell/VoxletAudioProcessorEditor.h"
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
 #include "shell/MainComp.h"
@@ -235,8 +235,9 @@ bool renderChrome (const juce::File& dir, MidiCntrState& state)
 
 bool renderEditor (const juce::File& dir)
 {
-    // The processor's tables are large: it lives on the heap, as in a host.
-    auto owner = std::make_unique<VoxletAudioProcessor>();
+    // The processor's tables are large: it lives on the heap, built by the plug-in
+    // entry as in a host, which gives it its editor window.
+    std::unique_ptr<VoxletAudioProcessor> owner (static_cast<VoxletAudioProcessor*> (createPluginFilter()));
     auto& processor = *owner;
     bool ok = true;
     {

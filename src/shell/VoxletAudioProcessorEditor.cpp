@@ -1,4 +1,4 @@
-#include "core/VoxletAudioProcessorEditor.h"
+#include "shell/VoxletAudioProcessorEditor.h"
 
 #include "core/VoxletAudioProcessor.h"
 #include "shell/MainComp.h"
