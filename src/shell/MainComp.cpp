@@ -338,6 +338,15 @@ void MainComp::selectSetup (int multiId, bool viaHost)
     {
         state.postParameterEvent (2304, multiId);
     }
+
+    if (multiId > 0)
+    {
+        // The MIDI input thread writes the edited multi and the store; a multi the store
+        // does not hold leaves the edited multi as it is rather than blanking it.
+        const juce::ScopedLock sl (state.lock);
+        if (auto bytes = state.model.setupBank->store.extractObject (multiId); ! bytes.isEmpty())
+            state.model.editedMulti->loadFromData (bytes);
+    }
 }
 
 void MainComp::prgSelEvent (int64_t event)

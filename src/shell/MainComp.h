@@ -63,7 +63,12 @@ public:
     void runCommand (int command, bool on, int kind = 0, int channel = 0, int value = 0);
     void setPlayMode (int mode);
     void refreshAll() override;
+    /** Loads a program into a channel (0-15); a user's choice (viaHost) reports the
+        channel's bank and number to the host, a choice made by the program only tells
+        the editor. */
     void selectChannelProgram (int channel, int program, bool viaHost);
+    /** Reports a multi to the host (viaHost) or to the editor, and loads a multi that
+        the store holds (ID above 0) into the edited multi. */
     void selectSetup (int multiId, bool viaHost);
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
