@@ -168,3 +168,54 @@ TEST_F (SettingsStartUp, FolderInPlaceOfTheFileGivesDefaultsAndStays)
 
     EXPECT_TRUE (getSettingsFile().isDirectory());
 }
+
+TEST_F (SettingsStartUp, OptionEntriesReachTheirFlags)
+{
+    struct Flags
+    {
+        bool clock, automation, hostToInstrument, instrumentToHost;
+        bool operator== (const Flags& o) const
+        {
+            return clock == o.clock && automation == o.automation && hostToInstrument == o.hostToInstrument
+                   && instrumentToHost == o.instrumentToHost;
+        }
+    };
+    struct Case
+    {
+        const char* what;
+        int entry;
+        const char* text;
+        ModuleKind module;
+        Flags expected;
+    };
+    // One entry on at a time, so that two entries read for each other's flags show.
+    const Case cases[] = {
+        { "all off", -1, "", ModuleKind::vst2, { false, false, false, false } },
+        { "clock output", 43, "1", ModuleKind::vst3, { true, false, false, false } },
+        { "clock output, VST2", 43, "1", ModuleKind::vst2, { true, false, false, false } },
+        { "clock output reads 2", 43, "2", ModuleKind::vst3, { false, false, false, false } },
+        { "program change with automation", 47, "1", ModuleKind::vst3, { false, true, false, false } },
+        { "program change with automation, VST2", 47, "1", ModuleKind::vst2, { false, true, false, false } },
+        { "host MIDI to the instrument", 8, "1", ModuleKind::vst2, { false, false, true, false } },
+        { "instrument MIDI to the host", 46, "1", ModuleKind::vst2, { false, false, false, true } },
+        { "VST3 reads neither of the VST2 entries", 8, "1", ModuleKind::vst3, { false, false, false, false } },
+        { "VST3 reads neither of the VST2 entries (46)", 46, "1", ModuleKind::vst3, { false, false, false, false } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto records = numberedRecords (55);
+        for (int entry : { 8, 43, 46, 47 })
+            records.set (entry, "0");
+        if (c.entry >= 0)
+            records.set (c.entry, c.text);
+        writeRecords (records);
+
+        MidiCntrState state (c.module);
+        const Flags flags { state.clockOutput, state.programChangeWithAutomation, state.hostToInstrument,
+                            state.instrumentToHost };
+        EXPECT_TRUE (flags == c.expected) << flags.clock << flags.automation << flags.hostToInstrument
+                                          << flags.instrumentToHost;
+    }
+}

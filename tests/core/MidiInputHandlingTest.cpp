@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/MidiCntrState.h"
+#include "platform/SimulatedObjectBank.h"
 #include "support/SimulatedZq6.h"
 #include "support/TestSupport.h"
 #include "widgets/ControlEvent.h"
@@ -155,6 +156,47 @@ TEST_F (MidiInputHandling, SysExIsGatheredAndRouted)
     fromInstrument ({ 0xF7 });
     EXPECT_TRUE (state->sysexGather.isEmpty());
     EXPECT_EQ (codes(), (std::vector<uint32_t> { 0x03000000 }));
+}
+
+TEST_F (MidiInputHandling, MasterEditOfProgramsMovesTheChannelPrograms)
+{
+    // The master part that names each channel's program: 8 bytes per channel, the
+    // program ID big-endian at bytes 2 and 3.
+    auto programsPart = [] (std::initializer_list<std::pair<int, int>> programs)
+    {
+        Bytes part (16 * 8, 0);
+        for (int ch = 0; ch < 16; ++ch)
+            part[(size_t) ch * 8 + 3] = 1;
+        for (const auto& [ch, id] : programs)
+        {
+            part[(size_t) ch * 8 + 2] = (uint8_t) (id >> 8);
+            part[(size_t) ch * 8 + 3] = (uint8_t) (id & 0xFF);
+        }
+        return part;
+    };
+    constexpr int editMaster = 4, editProgram = 2;
+
+    // A master object that already names program 400 for channel index 2: only an edit
+    // of the programs part makes the channels follow it.
+    {
+        const juce::ScopedLock sl (state->lock);
+        const auto part = programsPart ({ { 2, 400 } });
+        state->model.masterObject->setPart (4, juce::MemoryBlock (part.data(), part.size()));
+    }
+    for (const auto& [command, part] : { std::pair<int, int> { editMaster, 0 }, { editMaster, 2 }, { editProgram, 3 } })
+    {
+        SCOPED_TRACE (juce::String (command) + " part " + juce::String (part));
+        fromInstrument (SimulatedObjectBank::editReply (command, 0, 0, part, 0, programsPart ({ { 5, 9 } })));
+        EXPECT_EQ (state->channelProgram[2], 1);
+        EXPECT_TRUE (hostPairs().empty());
+    }
+
+    fromInstrument (SimulatedObjectBank::editReply (editMaster, 0, 0, 3, 0, programsPart ({ { 1, 300 } })));
+    EXPECT_EQ (state->channelProgram[1], 300);
+    EXPECT_EQ (state->parameterTable.getValue (27), 300);
+    EXPECT_EQ (state->channelProgram[2], 1) << "the edit replaced the part that named 400";
+    EXPECT_EQ (hostPairs(), (std::vector<std::pair<int, int>> { { 30, 2 }, { 31, 44 } }));
+    EXPECT_EQ (state->parameterEvents.size(), 0);
 }
 
 TEST_F (MidiInputHandling, UnendingSysExDoesNotGrowWithoutBound)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/VoxletAudioProcessor.h"
-#include "core/VoxletAudioProcessorEditor.h"
+#include "shell/VoxletAudioProcessorEditor.h"
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
 #include "shell/MainComp.h"
@@ -31,7 +31,43 @@ struct ChangeCounter : juce::ChangeListener
     void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
     int count = 0;
 };
+
+juce::ResizableCornerComponent* findCorner (juce::Component& window)
+{
+    for (auto* c : window.getChildren())
+        if (auto* corner = dynamic_cast<juce::ResizableCornerComponent*> (c))
+            return corner;
+    return nullptr;
+}
+
+/** Presses the corner, drags it by (dx, dy) and lets it go, as the mouse would. */
+void dragCorner (juce::ResizableCornerComponent& corner, int dx, int dy)
+{
+    const auto now = juce::Time::getCurrentTime();
+    const juce::Point<float> start (8.0f, 8.0f);
+    auto event = [&] (juce::Point<float> at, bool dragged)
+    {
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                 &corner, &corner, now, start, now, 1, dragged);
+    };
+    const auto end = start + juce::Point<float> ((float) dx, (float) dy);
+    // The corner's handlers are protected; the mouse reaches them as a component's.
+    auto& asComponent = static_cast<juce::Component&> (corner);
+    asComponent.mouseDown (event (start, false));
+    asComponent.mouseDrag (event (end, true));
+    asComponent.mouseUp (event (end, true));
+}
 } // namespace
+
+TEST (EditorWindow, ThePluginEntryGivesTheProcessorThisWindow)
+{
+    std::unique_ptr<juce::AudioProcessor> processor (createPluginFilter());
+    ASSERT_TRUE (processor->hasEditor());
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor->createEditor());
+    auto* window = dynamic_cast<VoxletAudioProcessorEditor*> (editor.get());
+    ASSERT_NE (window, nullptr);
+    EXPECT_EQ (window->getContent()->getBounds(), juce::Rectangle<int> (0, 0, 1028, 730));
+}
 
 TEST_F (EditorFixture, NewInstanceOpensAt1028By730WithContentAndCorner)
 {
@@ -76,12 +112,30 @@ TEST_F (EditorFixture, SizeLimitsHoldForTheResizeCorner)
     EXPECT_EQ (constrainer->getMaximumWidth(), 1233);
     EXPECT_EQ (constrainer->getMaximumHeight(), 1092);
 
-    for (auto size : { juce::Point<int> (452, 150), { 1233, 1092 } })
+    // The corner keeps to limits of its own: a drag far past them stops there.
+    auto* corner = findCorner (*editor);
+    ASSERT_NE (corner, nullptr);
+    struct Drag
     {
-        editor->setSize (size.x, size.y);
-        const auto shot = editor->createComponentSnapshot (editor->getLocalBounds(), true, 1.0f);
-        EXPECT_EQ (shot.getWidth(), size.x);
-        EXPECT_EQ (shot.getHeight(), size.y);
+        int dx, dy;
+        juce::Rectangle<int> window;
+    };
+    const Drag drags[] = {
+        { -2000, -2000, { 0, 0, 452, 150 } },
+        { 5000, 5000, { 0, 0, 1233, 1092 } },
+        { -3000, 3000, { 0, 0, 452, 1092 } },
+        { 200, -1000, { 0, 0, 652, 150 } },
+        { 100, 50, { 0, 0, 752, 200 } },
+    };
+    for (const auto& d : drags)
+    {
+        SCOPED_TRACE (juce::String (d.dx) + ", " + juce::String (d.dy));
+        dragCorner (*corner, d.dx, d.dy);
+        EXPECT_EQ (editor->getBounds(), d.window);
+        EXPECT_EQ (content (*editor).getBounds(), d.window);
+        EXPECT_EQ (corner->getBounds(), juce::Rectangle<int> (d.window.getWidth() - 16, d.window.getHeight() - 16, 16, 16));
+        EXPECT_EQ (processor.editorWidth, d.window.getWidth());
+        EXPECT_EQ (processor.editorHeight, d.window.getHeight());
     }
 }
 
