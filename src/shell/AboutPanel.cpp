@@ -11,7 +11,8 @@ const char* const AboutPanel::creditLines[3] = {
 AboutPanel::AboutPanel (MidiCntrState* state, int displayMs)
     : controllerState (state), picture (SkinImage::get ("aboutPicture"))
 {
-    setOpaque (true);
+    // Its fill is translucent: the editor shows dimmed through it, so it is not opaque.
+    setOpaque (false);
 
     versionLabel = std::make_unique<juce::Label> (juce::String(), juce::String ("Version: ") + "1.0.0 - 0 0 0");
     addAndMakeVisible (*versionLabel);

@@ -65,13 +65,31 @@ void AppBar::paint (juce::Graphics& g)
     if (controllerState != nullptr)
         controllerState->feelAndLook.fillSkinRect (g, 0, 0, getWidth(), getHeight(), controllerState->feelAndLook.barColour, true);
 
-    if (logo.isValid())
+    // In a narrow editor the logo's place falls on the page buttons: it is left out
+    // rather than drawn under them.
+    if (logo.isValid() && ! logoMeetsAVisibleChild())
     {
-        // The bar starts 16 pixels into the editor and is as wide as the editor.
-        const auto iw = logo.getWidth(), ih = logo.getHeight();
+        const auto area = getLogoBounds();
         g.setColour (juce::Colours::black);
-        g.drawImage (logo, getWidth() - iw / 2 - 36 - 16, 18, iw / 2, ih / 2, 0, 0, iw, ih);
+        g.drawImage (logo, area.getX(), area.getY(), area.getWidth(), area.getHeight(), 0, 0, logo.getWidth(), logo.getHeight());
     }
+}
+
+juce::Rectangle<int> AppBar::getLogoBounds() const
+{
+    // Half size, 36 pixels from the editor's right edge; the bar starts 16 pixels into
+    // the editor and is as wide as the editor.
+    const auto width = logo.getWidth() / 2, height = logo.getHeight() / 2;
+    return { getWidth() - width - 36 - 16, 18, width, height };
+}
+
+bool AppBar::logoMeetsAVisibleChild() const
+{
+    const auto area = getLogoBounds();
+    for (auto* child : getChildren())
+        if (child->isVisible() && child->getBounds().intersects (area))
+            return true;
+    return false;
 }
 
 void AppBar::resized()

@@ -54,11 +54,14 @@ public:
     const int programIndex = 0;
     const int multiIndex = 1;
     int lastCommand = 0;
-    /** The product logo, drawn at half size 36 pixels from the editor's right edge. */
+    /** The product logo, drawn at half size 36 pixels from the editor's right edge
+        when that place is clear of every visible button. */
     juce::Image logo;
 
 private:
     void announce (int command);
+    juce::Rectangle<int> getLogoBounds() const;
+    bool logoMeetsAVisibleChild() const;
 
     juce::Point<int> pressPosition;
 

@@ -300,3 +300,63 @@ TEST_F (EditorFixture, EditorRendersWithoutADisplay)
             varied = shot.getPixelAt (x, y) != corner;
     EXPECT_TRUE (varied);
 }
+
+TEST_F (EditorFixture, BarLogoIsDrawnOnlyClearOfTheVisibleButtons)
+{
+    auto editor = openEditor();
+    auto& bar = *content (*editor).getAppBar();
+    const auto logo = bar.logo;
+    ASSERT_TRUE (logo.isValid());
+
+    auto render = [&bar] (const juce::Image& withLogo)
+    {
+        bar.logo = withLogo;
+        return bar.createComponentSnapshot (bar.getLocalBounds(), true, 1.0f);
+    };
+
+    bool drawnSomewhere = false;
+    for (int width = 452; width <= 1233; width += 13)
+    {
+        SCOPED_TRACE (width);
+        bar.setBounds (16, 0, width, 64);
+        const auto with = render (logo), without = render ({});
+
+        // Every pixel that the logo changes lies outside every visible button.
+        for (int y = 0; y < with.getHeight(); ++y)
+            for (int x = 0; x < with.getWidth(); ++x)
+                if (with.getPixelAt (x, y) != without.getPixelAt (x, y))
+                {
+                    drawnSomewhere = true;
+                    for (auto* child : bar.getChildren())
+                        ASSERT_FALSE (child->isVisible() && child->getBounds().contains (x, y))
+                            << "logo pixel " << x << ", " << y << " on a visible button";
+                }
+    }
+    bar.logo = logo;
+    EXPECT_TRUE (drawnSomewhere) << "the logo shows in a wide editor";
+}
+
+TEST_F (EditorFixture, AboutPanelIsOpaqueOnlyWhenItCoversWhatLiesBehind)
+{
+    auto editor = openEditor();
+    auto* about = content (*editor).getAboutPanel();
+    ASSERT_NE (about, nullptr);
+
+    auto paintOver = [about] (juce::Colour background)
+    {
+        juce::Image image (juce::Image::ARGB, about->getWidth(), about->getHeight(), true);
+        juce::Graphics g (image);
+        g.fillAll (background);
+        about->paintEntireComponent (g, true);
+        return image;
+    };
+    const auto overWhite = paintOver (juce::Colours::white), overRed = paintOver (juce::Colours::red);
+
+    bool covers = true;
+    for (int y = 0; y < overWhite.getHeight() && covers; y += 3)
+        for (int x = 0; x < overWhite.getWidth() && covers; x += 3)
+            covers = overWhite.getPixelAt (x, y) == overRed.getPixelAt (x, y);
+
+    // A component marked opaque hides its siblings behind it from painting.
+    EXPECT_EQ (about->isOpaque(), covers);
+}
