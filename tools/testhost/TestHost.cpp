@@ -6,8 +6,9 @@
 //     --process            also run processBlock with host MIDI and check the output
 //     --devices            print the MIDI devices the plug-in would see
 //     --screenshot DIR     open each module's editor in a real window at 1028 x 730 and
-//                          at the size limits, and save screenshots read from the X
-//                          server (needs a display, e.g. Xvfb, and ImageMagick's import)
+//                          at the size limits, save screenshots read from the X server
+//                          (needs a display, e.g. Xvfb, and ImageMagick's import) and
+//                          check that the editor fills the window at each size
 //     --simulator-run      (with VOXLET_SIMULATOR and VOXLET_SIMULATOR_LOG set) open the
 //                          simulated instrument, automate a level and run the transport
 //                          with clock output on, then check the instrument's log
@@ -305,8 +306,46 @@ private:
         instance.releaseResources();
     }
 
-    /** Opens the editor in a real window, lets it paint, and reads the window back from
-        the X server. */
+    /** The host's window: painted in a colour that the editor never uses, so that any
+        part of the window the editor leaves uncovered shows in a screenshot. */
+    struct BackdropWindow : public juce::Component
+    {
+        static constexpr juce::uint32 backdrop = 0xffff00ff;
+        BackdropWindow() { setOpaque (true); }
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (backdrop)); }
+    };
+
+    /** Empty when the editor covers the whole window: no backdrop shows, and the right
+        edge holds the editor's right side panel, the twin of its left one, down to the
+        resize corner (a view that kept a larger size would show its middle there).
+        Otherwise where it does not. */
+    static juce::String whereEditorLeavesWindow (const juce::Image& image)
+    {
+        constexpr int side = 16;
+        const auto at = [] (int x, int y) { return " at " + juce::String (x) + ", " + juce::String (y); };
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (image.getPixelAt (x, y).getARGB() == BackdropWindow::backdrop)
+                    return "the window shows" + at (x, y);
+
+        // The two panels are scaled from one image; where they lie changes the
+        // rounding of a channel by a step or two.
+        const auto near = [] (juce::Colour a, juce::Colour b)
+        {
+            return std::abs (a.getRed() - b.getRed()) <= 4 && std::abs (a.getGreen() - b.getGreen()) <= 4
+                   && std::abs (a.getBlue() - b.getBlue()) <= 4;
+        };
+        for (int y = 0; y < image.getHeight() - side; ++y)
+            for (int x = 0; x < side; ++x)
+                if (! near (image.getPixelAt (x, y), image.getPixelAt (image.getWidth() - side + x, y)))
+                    return "no right side panel" + at (image.getWidth() - side + x, y);
+        return {};
+    }
+
+    /** Opens the editor in a real window, resizes it there (a hosted view follows the
+        host's size only once it is attached to the window), lets it paint, and reads the
+        window back from the X server. */
     void takeScreenshots (juce::AudioPluginInstance& instance, const juce::File& dir)
     {
         dir.createDirectory();
@@ -319,14 +358,16 @@ private:
             if (editor == nullptr)
                 return;
 
-            juce::Component window;
-            window.setOpaque (true);
+            BackdropWindow window;
             window.addAndMakeVisible (editor.get());
-            editor->setSize (width, height);
             window.setSize (editor->getWidth(), editor->getHeight());
             window.addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
             window.setTopLeftPosition (0, 0);
             window.setVisible (true);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (500);
+
+            editor->setSize (width, height);
+            window.setSize (editor->getWidth(), editor->getHeight());
             juce::MessageManager::getInstance()->runDispatchLoopUntil (1500);
 
             const auto file = dir.getChildFile (description.pluginFormatName + "-" + juce::String (width) + "x"
@@ -350,11 +391,14 @@ private:
                     for (int x = 0; x < image.getWidth() && ! varied; x += 3)
                         varied = image.getPixelAt (x, y) != first;
             }
+            const auto gap = image.isValid() ? whereEditorLeavesWindow (image) : juce::String();
 
             std::cout << "  Screenshot " << width << " x " << height << ": image " << (image.isValid() ? juce::String (image.getWidth()) + " x " + juce::String (image.getHeight()) : juce::String ("MISSING"))
-                      << (varied ? "" : ", SINGLE COLOUR") << " -> " << file.getFileName() << std::endl;
+                      << (varied ? "" : ", SINGLE COLOUR") << (gap.isEmpty() ? "" : ", EDITOR DOES NOT FILL THE WINDOW: " + gap)
+                      << " -> " << file.getFileName() << std::endl;
             expect (image.isValid() && image.getWidth() == width && image.getHeight() == height, "screenshot at the asked size");
             expect (varied, "screenshot is not a single colour");
+            expect (gap.isEmpty(), "the editor fills the window at the asked size");
 
             window.removeChildComponent (editor.get());
             editor.reset();
