@@ -289,9 +289,13 @@ TEST_P (LiveState, NoValueOutsideZeroToOneAfterAnyArrangement)
 
         // What the arrangement and its programs store lies within each range.
         for (int position = 0; position < 256; ++position)
+        {
             if (position % 16 <= 11)
+            {
                 ASSERT_EQ (table.limitToRange (position, table.getValue (position)), table.getValue (position))
                     << "slot " << slot << ", position " << position;
+            }
+        }
         for (int position = 2305; position <= 2311; ++position)
             ASSERT_EQ (table.limitToRange (position, table.getValue (position)), table.getValue (position))
                 << "slot " << slot << ", position " << position;
