@@ -94,10 +94,14 @@ TEST (SimulatorMidiSystem, TheInstrumentsThreadEndsWithTheLastInstanceThatUsesIt
         auto second = std::make_unique<VoxletAudioProcessor>();
         EXPECT_EQ (system->getNumOpenPorts(), 4);
 
-        first->getState().sendIdentityRequest();
-        for (int i = 0; i < 400 && first->getState().deviceName.isEmpty(); ++i)
+        auto& state = first->getState();
+        state.sendIdentityRequest();
+        for (int i = 0; i < 400 && ! state.rightDevice; ++i)
             juce::Thread::sleep (5);
-        EXPECT_EQ (first->getState().deviceName, "TALMAREN ZQ 6") << "round " << round;
+        {
+            const juce::ScopedLock sl (state.lock);
+            EXPECT_EQ (state.deviceName, "TALMAREN ZQ 6") << "round " << round;
+        }
         EXPECT_TRUE (system->getInstrument().isSending());
 
         first.reset();
