@@ -84,17 +84,26 @@ void ArrangementSlot::applyValues (const uint8_t* slot, size_t slotSize, Paramet
 {
     auto byteAt = [&] (int offset) -> int { return (size_t) offset < slotSize ? slot[offset] : 0; };
 
+    // Values are limited to their position's range, so that the host never reads a
+    // value outside 0..1. The multi number is bank x 128 + number, more than its
+    // range covers: only a missing multi (0) is raised to the first.
+    auto store = [&values] (int position, int value)
+    {
+        values.setValue (position, position == ParameterTable::multiNumber ? juce::jmax (1, value)
+                                                                            : values.limitToRange (position, value));
+    };
+
     for (int ch = 0; ch < 16; ++ch)
-        values.setValue (programPosition (ch), byteAt (programsOffset + ch * 2) * 256 + byteAt (programsOffset + ch * 2 + 1));
+        store (programPosition (ch), byteAt (programsOffset + ch * 2) * 256 + byteAt (programsOffset + ch * 2 + 1));
 
     for (const auto& field : multiFields)
     {
         if (field.bytes == 2)
-            values.setValue (field.position, byteAt (field.offset) * 256 + byteAt (field.offset + 1));
+            store (field.position, byteAt (field.offset) * 256 + byteAt (field.offset + 1));
         else if (field.unsignedByte)
-            values.setValue (field.position, byteAt (field.offset));
+            store (field.position, byteAt (field.offset));
         else
-            values.setValue (field.position, (int) (int8_t) byteAt (field.offset));
+            store (field.position, (int) (int8_t) byteAt (field.offset));
     }
 }
 

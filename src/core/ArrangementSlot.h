@@ -27,7 +27,8 @@ struct ArrangementSlot
     static void captureValues (uint8_t* slot, const ParameterTable& values) noexcept;
 
     /** Stores bytes 24..66 of a slot into the channel programs and positions
-        2304..2311. Bytes past the given size read as 0. */
+        2304..2311, each limited to its position's range (the multi number only to
+        1 at least). Bytes past the given size read as 0. */
     static void applyValues (const uint8_t* slot, size_t slotSize, ParameterTable& values) noexcept;
 
     /** The 300 bytes of built-in slot i (0..63). */

@@ -9,6 +9,7 @@ class PlugBank;
 struct BankChunk
 {
     static constexpr int headerSize = 27;
+    static constexpr int size = 19227;
 
     /** Appends the header and the 64 slots to dest. */
     static void write (const PlugBank& bank, juce::MemoryBlock& dest);

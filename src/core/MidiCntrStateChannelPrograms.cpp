@@ -57,19 +57,22 @@ void MidiCntrState::loadChannelProgram (int program, int channel)
     const auto common = edited->getCommonBlock();
     auto word = [&common] (int i) { return (int) common[i] * 256 + (int) common[i + 1]; };
 
+    // The program's bytes may lie outside a position's range (an Aux level of 120):
+    // what is stored is limited to it, so that the host never reads past 0..1.
     auto& table = parameterTable;
     const auto base = channel * 16;
-    table.setValue (base + 0, word (insertChainByte));
-    table.setValue (base + 1, common[insertOutByte] & 1);
-    table.setValue (base + 3, word (aux1ChainByte));
-    table.setValue (base + 4, common[aux1SendByte] & 0x7F);
-    table.setValue (base + 5, common[aux1SendByte] >> 7);
-    table.setValue (base + 6, word (aux2ChainByte));
-    table.setValue (base + 7, common[aux2SendByte] & 0x7F);
-    table.setValue (base + 8, common[aux2SendByte] >> 7);
+    auto setLimited = [&table, base] (int k, int value) { table.setValue (base + k, table.limitToRange (base + k, value)); };
+    setLimited (0, word (insertChainByte));
+    setLimited (1, common[insertOutByte] & 1);
+    setLimited (3, word (aux1ChainByte));
+    setLimited (4, common[aux1SendByte] & 0x7F);
+    setLimited (5, common[aux1SendByte] >> 7);
+    setLimited (6, word (aux2ChainByte));
+    setLimited (7, common[aux2SendByte] & 0x7F);
+    setLimited (8, common[aux2SendByte] >> 7);
     // Pan and Level are signed bytes (-64..64): a left pan is stored below zero.
-    table.setValue (base + 9, (int) (int8_t) common[panByte]);
-    table.setValue (base + 10, (int) (int8_t) common[levelByte]);
+    setLimited (9, (int) (int8_t) common[panByte]);
+    setLimited (10, (int) (int8_t) common[levelByte]);
     table.setValue (base + 11, program);
     table.setValue (base + 14, program / 128);
     table.setValue (base + 15, program % 128);

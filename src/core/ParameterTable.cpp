@@ -153,7 +153,15 @@ float ParameterTable::getNormalised (int position) const noexcept
     if (position < 0 || position >= columnSize)
         return 0.0f;
 
-    return normalise (position, getValue (position));
+    return juce::jlimit (0.0f, 1.0f, normalise (position, getValue (position)));
+}
+
+int ParameterTable::limitToRange (int position, int value) const noexcept
+{
+    if (position < 0 || position >= columnSize || minimum[position] > maximum[position])
+        return value;
+
+    return juce::jlimit (minimum[position], maximum[position], value);
 }
 
 float ParameterTable::normalise (int position, int raw) const noexcept

@@ -54,13 +54,17 @@ public:
             values[(size_t) position].store (value, std::memory_order_relaxed);
     }
 
-    /** (value - minimum) / (maximum - minimum) in single precision, unclamped. */
+    /** (value - minimum) / (maximum - minimum) in single precision, limited to 0..1:
+        what the host is shown of a value. */
     float getNormalised (int position) const noexcept;
+
+    /** The value limited to the position's range. */
+    int limitToRange (int position, int value) const noexcept;
 
     /** minimum + (maximum - minimum) * x rounded to nearest, halves to even. */
     int denormalise (int position, float x) const noexcept;
 
-    /** Reverse normalisation of a raw value, as reported to the host. */
+    /** Reverse normalisation of a raw value, unclamped. */
     float normalise (int position, int raw) const noexcept;
 
     // The constant columns, indexed by position (5000 entries each).

@@ -14,10 +14,22 @@ ModuleKind moduleForWrapper (juce::AudioProcessor::WrapperType type)
 {
     return type == juce::AudioProcessor::wrapperType_VST ? ModuleKind::vst2 : ModuleKind::vst3;
 }
+
+/** How long after a restore a host's program call for the restored index is still
+    taken as part of the restore. */
+constexpr juce::uint32 restoreProgramWindowMs = 1000;
 } // namespace
 
+juce::AudioProcessor::BusesProperties VoxletAudioProcessor::stereoBuses()
+{
+    return BusesProperties()
+        .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+        .withOutput ("Output", juce::AudioChannelSet::stereo(), true);
+}
+
 VoxletAudioProcessor::VoxletAudioProcessor()
-    : cntrState (moduleForWrapper (wrapperType))
+    : juce::AudioProcessor (stereoBuses()),
+      cntrState (moduleForWrapper (wrapperType))
 {
     setDefaultPosition (positionInfo);
 
@@ -33,6 +45,9 @@ VoxletAudioProcessor::VoxletAudioProcessor()
         setLatencySamples (0);
 
     gestureOpen.insertMultiple (0, 0, cntrState.parameterTable.size() + 1);
+
+    for (int i = 0; i < cntrState.parameterTable.size(); ++i)
+        startupValues.add (cntrState.parameterTable.getValue (i));
 
     loadPresetBank();
 }
@@ -107,6 +122,17 @@ void VoxletAudioProcessor::setCurrentProgram (int index)
     if (index < 0 || index >= getNumPrograms())
         return;
 
+    // Hosts restore the program number before or after the state: the restored live
+    // state is already this arrangement, with the player's changes on top.
+    {
+        const juce::ScopedLock sl (cntrState.lock);
+        const bool partOfRestore = restoredArrangement == index
+                                   && juce::Time::getMillisecondCounter() - restoredAtMs < restoreProgramWindowMs;
+        restoredArrangement = -1;
+        if (partOfRestore)
+            return;
+    }
+
     cntrState.currentArrangement = index;
 
     juce::MemoryBlock slot;
@@ -132,6 +158,18 @@ void VoxletAudioProcessor::changeProgramName (int index, const juce::String& new
 void VoxletAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     BankChunk::write (cntrState.plugBank, destData);
+
+    auto& bank = cntrState.plugBank;
+    const auto& table = cntrState.parameterTable;
+    const auto current = cntrState.currentArrangement;
+
+    LiveStateTrailer live;
+    live.arrangement = current;
+    bank.captureSlot (live.slot, table, bank.getSlotName (current), current);
+    live.values.reserve ((size_t) table.size());
+    for (int i = 0; i < table.size(); ++i)
+        live.values.push_back (table.getValue (i));
+    live.write (destData);
 }
 
 void VoxletAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock& destData)
@@ -147,6 +185,81 @@ void VoxletAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock&
 void VoxletAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     BankChunk::read (data, sizeInBytes, cntrState.plugBank);
+
+    // Only a whole trailer right after a whole bank counts; anything else is an older
+    // state, a bank file's chunk or damage, and the bank alone is taken as before.
+    if (data == nullptr || sizeInBytes <= BankChunk::size)
+        return;
+
+    LiveStateTrailer live;
+    if (LiveStateTrailer::read (static_cast<const char*> (data) + BankChunk::size, (size_t) (sizeInBytes - BankChunk::size),
+                                cntrState.parameterTable.size(), live))
+        restoreLiveState (live);
+}
+
+void VoxletAudioProcessor::restoreLiveState (const LiveStateTrailer& live)
+{
+    auto& table = cntrState.parameterTable;
+    const auto count = juce::jmin (table.size(), (int) live.values.size());
+
+    cntrState.currentArrangement = live.arrangement;
+    cntrState.plugBank.applySlot (live.slot, table);
+
+    // Every channel loads its program again, so that the values compared below are
+    // what the programs give, the same as the instrument gets from the resend.
+    {
+        const juce::ScopedLock sl (cntrState.lock);
+        for (int ch = 0; ch < cntrState.channelProgram.size(); ++ch)
+            cntrState.channelProgram.set (ch, 0);
+    }
+    resendArrangement();
+
+    auto saved = [&live] (int position) { return live.values[(size_t) position]; };
+
+    // FX chains first: rebuilding a channel's data names its controllers and sets them.
+    for (int ch = 0; ch < 16; ++ch)
+    {
+        const int chains[3] = { ch * 16, ch * 16 + 3, ch * 16 + 6 };
+        bool changed = false;
+        for (auto p : chains)
+            changed = changed || (p < count && saved (p) != table.getValue (p));
+
+        if (! changed)
+            continue;
+
+        for (auto p : chains)
+            if (p < count)
+                table.setValue (p, saved (p));
+        cntrState.rebuildChannelParameterData (ch, table.getValue (chains[0]), table.getValue (chains[1]),
+                                               table.getValue (chains[2]));
+    }
+
+    juce::Array<int> positions, values;
+    for (int p = 0; p < count; ++p)
+    {
+        const auto mode = table.sendMode[p];
+        if (mode == 2 || (mode >= 12 && mode <= 14) || saved (p) == table.getValue (p))
+            continue;
+
+        table.setValue (p, saved (p));
+        positions.add (p);
+        values.add (saved (p));
+    }
+
+    int generation = 0;
+    {
+        const juce::ScopedLock sl (cntrState.lock);
+        generation = ++restoreGeneration;
+        restoredPositions.swapWith (positions);
+        restoredValues.swapWith (values);
+        restoredArrangement = live.arrangement;
+        restoredAtMs = juce::Time::getMillisecondCounter();
+    }
+
+    // Behind the resend's queued program changes, so the instrument gets the values
+    // after the programs that would otherwise reset them.
+    cntrState.queueHostParameterChange (restoredValuesMarker, generation);
+    cntrState.postStateCode (MidiCntrState::makeStateCode (MidiCntrState::refreshAll, 0, 0, 0));
 }
 
 void VoxletAudioProcessor::setCurrentProgramStateInformation (const void* data, int sizeInBytes)
@@ -170,8 +283,10 @@ void VoxletAudioProcessor::loadPresetBank()
     if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
         return;
 
+    // The file holds the bank alone; nothing is applied or sent at load.
     const auto data = readFileToBlock (file);
-    setStateInformation (data.getData(), (int) juce::jmin (data.getSize(), (size_t) std::numeric_limits<int>::max()));
+    BankChunk::read (data.getData(), (int) juce::jmin (data.getSize(), (size_t) std::numeric_limits<int>::max()),
+                     cntrState.plugBank);
 }
 
 void VoxletAudioProcessor::savePresetFiles()
@@ -180,8 +295,9 @@ void VoxletAudioProcessor::savePresetFiles()
     getCurrentProgramStateInformation (program);
     writeBlockToFile (program, getPresetFile());
 
+    // The preset bank file keeps the bank chunk's format: no live state trailer.
     juce::MemoryBlock bank;
-    getStateInformation (bank);
+    BankChunk::write (cntrState.plugBank, bank);
     writeBlockToFile (bank, getPresetBankFile());
 }
 
@@ -222,6 +338,21 @@ const juce::String VoxletAudioProcessor::getParameterText (int index)
                                     (int64_t) value + 128 * (int64_t) table.getValue (index - 1));
 
     return cntrState.model.getValueText (table.displayKind[index], value);
+}
+
+float VoxletAudioProcessor::getParameterDefaultValue (int index)
+{
+    if (! cntrState.parameterTable.contains (index) || index >= startupValues.size())
+        return 0.0f;
+
+    return juce::jlimit (0.0f, 1.0f, cntrState.parameterTable.normalise (index, startupValues[index]));
+}
+
+bool VoxletAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
+{
+    return layout.inputBuses.size() == 1 && layout.outputBuses.size() == 1
+           && layout.getMainInputChannelSet() == juce::AudioChannelSet::stereo()
+           && layout.getMainOutputChannelSet() == juce::AudioChannelSet::stereo();
 }
 
 void VoxletAudioProcessor::setParameter (int index, float newValue)

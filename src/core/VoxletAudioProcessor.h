@@ -2,6 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "core/LiveStateTrailer.h"
 #include "core/MidiClockGenerator.h"
 #include "core/MidiCntrState.h"
 
@@ -46,6 +47,11 @@ public:
     float getParameter (int index) override;
     const juce::String getParameterText (int index) override;
     void setParameter (int index, float newValue) override;
+    /** A position's start-up value, as the host resets it. */
+    float getParameterDefaultValue (int index) override;
+
+    /** One stereo input and one stereo output, nothing else. */
+    bool isBusesLayoutSupported (const BusesLayout& layout) const override;
 
     const juce::String getInputChannelName (int channelIndex) const override { return juce::String (channelIndex + 1); }
     const juce::String getOutputChannelName (int channelIndex) const override { return juce::String (channelIndex + 1); }
@@ -81,6 +87,15 @@ public:
         processor is destroyed. */
     void beginParameterGesture (int position);
 
+    /** Queued after an arrangement resend of a restored live state: when the host
+        change queue reaches it, the restored values that differ from the loaded
+        programs go to the instrument. Its value is the restore's number. */
+    static constexpr int restoredValuesMarker = -2;
+
+    /** Sends the values of a restored live state that differ from what the loaded
+        programs gave, when restore number generation is still the latest. Message thread. */
+    void sendRestoredValues (int generation);
+
     ModuleKind getModule() const noexcept { return cntrState.parameterTable.getModule(); }
     MidiCntrState& getState() noexcept { return cntrState; }
 
@@ -95,15 +110,35 @@ public:
     juce::CriticalSection processorLock;
 
 private:
+    /** One stereo input and one stereo output, both active. */
+    static BusesProperties stereoBuses();
+
     /** Reads the preset bank file into the bank, else keeps the built-in bank. */
     void loadPresetBank();
     /** Writes the current arrangement and the bank to the preset files. */
     void savePresetFiles();
 
+    /** Makes the live state of a state trailer current: its arrangement index, its
+        arrangement (resent as a program change resends it) and then its values. */
+    void restoreLiveState (const LiveStateTrailer& live);
+    /** Sends one restored value by its send mode, without storing it. */
+    void sendStoredValue (int position, int value);
+
     void runClockStep (int numSamples);
     void passHostEventToInstrument (const juce::MidiMessage& message, int samplePosition);
 
     juce::MidiBuffer instrumentScratch;
+
+    /** Each position's value when construction ended: the host's default. */
+    juce::Array<int> startupValues;
+
+    // The restored values still to be sent, under cntrState.lock.
+    int restoreGeneration = 0;
+    juce::Array<int> restoredPositions, restoredValues;
+    /** While a restore is fresh, a host's program call for the restored arrangement
+        index is part of the restore and does not apply the stored arrangement. */
+    int restoredArrangement = -1;
+    juce::uint32 restoredAtMs = 0;
 
     static void setDefaultPosition (juce::AudioPlayHead::CurrentPositionInfo& info);
 

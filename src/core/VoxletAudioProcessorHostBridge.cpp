@@ -42,9 +42,9 @@ void VoxletAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     // The clock of the next block works from the transport as reported now.
     bool havePosition = false;
-    if (auto* playHead = getPlayHead())
+    if (auto* head = getPlayHead())
     {
-        if (const auto position = playHead->getPosition())
+        if (const auto position = head->getPosition())
         {
             positionInfo.resetToDefault();
             positionInfo.bpm = position->getBpm().orFallback (120.0);
@@ -211,7 +211,6 @@ void VoxletAudioProcessor::setParameterValue (int position, int raw)
         return;
 
     const auto mode = table.sendMode[position];
-    const auto ch = (int) table.channel[position];
 
     if (mode == 2)
     {
@@ -238,9 +237,11 @@ void VoxletAudioProcessor::setParameterNotifyingHostRaw (int position, int raw)
     if (position < 0 || position >= getNumParameters())
         return;
 
+    // The set step takes the value as it is; the host is only ever told 0..1.
     const auto x = cntrState.parameterTable.normalise (position, raw);
     beginParameterGesture (position);
-    setParameterNotifyingHost (position, x);
+    setParameter (position, x);
+    sendParamChangeMessageToListeners (position, juce::jlimit (0.0f, 1.0f, x));
 }
 
 void VoxletAudioProcessor::beginParameterGesture (int position)
@@ -271,7 +272,87 @@ void VoxletAudioProcessor::changeListenerCallback (juce::ChangeBroadcaster* sour
     }
 
     for (int i = 0; i < juce::jmin (positions.size(), values.size()); ++i)
-        setParameterNotifyingHostRaw (positions[i], values[i]);
+    {
+        if (positions[i] == restoredValuesMarker)
+            sendRestoredValues (values[i]);
+        else
+            setParameterNotifyingHostRaw (positions[i], values[i]);
+    }
+}
+
+void VoxletAudioProcessor::sendRestoredValues (int generation)
+{
+    juce::Array<int> positions, values;
+    {
+        const juce::ScopedLock sl (cntrState.lock);
+        if (generation != restoreGeneration)
+            return;
+        positions.swapWith (restoredPositions);
+        values.swapWith (restoredValues);
+    }
+
+    const auto& table = cntrState.parameterTable;
+    auto isProgramHalf = [&table] (int p) { return table.sendMode[p] == 20 || table.sendMode[p] == 21; };
+
+    // A channel's bank and number halves were reported again by the resend; the
+    // restored ones go the way a host change goes (bank first), which stores them and
+    // sends a number's program.
+    for (int i = 0; i < positions.size(); ++i)
+        if (isProgramHalf (positions[i]))
+            setParameterNotifyingHostRaw (positions[i], values[i]);
+
+    // Program changes still waiting for their pause go out now, before the values.
+    if (auto* ports = cntrState.ports.get(); ports != nullptr && ports->isTimerRunning())
+        ports->timerCallback();
+
+    for (int i = 0; i < positions.size(); ++i)
+        if (! isProgramHalf (positions[i]))
+            sendStoredValue (positions[i], table.getValue (positions[i]));
+}
+
+void VoxletAudioProcessor::sendStoredValue (int position, int raw)
+{
+    const auto& table = cntrState.parameterTable;
+    if (! table.contains (position))
+        return;
+
+    const auto ch = (int) table.channel[position];
+
+    switch (table.sendMode[position])
+    {
+        // Kept on the plug-in's side only.
+        case 0: case 2: case 3: case 12: case 13: case 14: case 20: case 21:
+            break;
+
+        case 22:
+        case 23:
+        {
+            const auto multi = 128 * table.getValue (2312) + table.getValue (2313);
+            cntrState.sendParameterWithLatency (ParameterTable::multiNumber, multi);
+            break;
+        }
+
+        case 24:
+            cntrState.sendPitchBend (ch + 1, raw, false);
+            break;
+
+        case 25:
+        case 26:
+            if (auto* ports = cntrState.ports.get(); ports != nullptr && ports->outputOpen.load())
+            {
+                juce::MidiBuffer message;
+                if (table.sendMode[position] == 25)
+                    message.addEvent (juce::MidiMessage (0xD0 | ch, raw & 0x7F), 0);
+                else
+                    message.addEvent (juce::MidiMessage (0xA0 | ch, table.number[position] & 0x7F, raw & 0x7F), 0);
+                ports->sendNow (message);
+            }
+            break;
+
+        default:
+            cntrState.sendParameterWithLatency (position, raw);
+            break;
+    }
 }
 
 void VoxletAudioProcessor::resendArrangement()

@@ -1,18 +1,35 @@
 #include "platform/SimulatedInstrument.h"
 
-SimulatedInstrument::SimulatedInstrument()
-{
-    thread = std::thread ([this] { run(); });
-}
+SimulatedInstrument::SimulatedInstrument() = default;
 
 SimulatedInstrument::~SimulatedInstrument()
 {
+    stopSending();
+}
+
+void SimulatedInstrument::stopSending()
+{
+    const std::lock_guard<std::mutex> stopping (stopMutex);
     {
         const std::lock_guard<std::mutex> g (sendMutex);
         stopRequested = true;
+        outgoing.clear();
     }
     sendWake.notify_all();
-    thread.join();
+
+    if (thread.joinable())
+        thread.join();
+
+    const std::lock_guard<std::mutex> g (sendMutex);
+    stopRequested = false;
+    threadRunning = false;
+    sending = false;
+}
+
+bool SimulatedInstrument::isSending() const
+{
+    const std::lock_guard<std::mutex> g (sendMutex);
+    return threadRunning;
 }
 
 void SimulatedInstrument::setTransmitter (Transmitter t)
@@ -152,7 +169,16 @@ void SimulatedInstrument::sendToPlugin (const juce::MidiMessage& message)
 {
     {
         const std::lock_guard<std::mutex> g (sendMutex);
+        if (stopRequested)
+            return;
+
         outgoing.push_back (message);
+
+        if (! threadRunning)
+        {
+            threadRunning = true;
+            thread = std::thread ([this] { run(); });
+        }
     }
     sendWake.notify_all();
 }

@@ -15,7 +15,9 @@
     end-to-end runs of the module: it assembles the bytes it receives into whole
     messages and keeps them, answers the universal Identity Request with the reply of
     a chosen model, and sends messages back from its own thread, the way the
-    hardware's input thread delivers them. Every function may be called on any thread. */
+    hardware's input thread delivers them. That thread runs only while there is
+    something to send and until stopSending. Every function may be called on any
+    thread, except that the transmitter must not call stopSending. */
 class SimulatedInstrument
 {
 public:
@@ -57,6 +59,13 @@ public:
     /** Waits until the instrument's send queue is empty and its last message was handed on. */
     bool waitUntilSent (int timeoutMs) const;
 
+    /** Drops what is still queued and ends the sending thread; the next message to
+        send starts it again. */
+    void stopSending();
+
+    /** Whether the sending thread is running. */
+    bool isSending() const;
+
     /** The instrument's objects and edit buffers: own messages from the plug-in are
         answered from them. */
     SimulatedObjectBank& objects() noexcept { return objectBank; }
@@ -79,11 +88,13 @@ private:
     Identity identity;
     SimulatedObjectBank objectBank;
 
+    std::mutex stopMutex;
     mutable std::mutex sendMutex;
     mutable std::condition_variable sendWake;
     std::deque<juce::MidiMessage> outgoing;
     bool sending = false;
     bool stopRequested = false;
+    bool threadRunning = false;
     Transmitter transmitter;
     std::thread thread;
 };

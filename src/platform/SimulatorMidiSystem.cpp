@@ -2,6 +2,49 @@
 
 #include <cstdlib>
 
+namespace
+{
+/** A simulator port that tells its system when it closes. */
+template <typename Base>
+class CountedPort : public Base
+{
+public:
+    CountedPort (std::unique_ptr<Base> p, SimulatorMidiSystem& s) : port (std::move (p)), system (s) {}
+
+    ~CountedPort() override
+    {
+        port.reset();
+        system.portClosed();
+    }
+
+protected:
+    std::unique_ptr<Base> port;
+    SimulatorMidiSystem& system;
+};
+
+class CountedInput : public CountedPort<MidiInputPort>
+{
+public:
+    using CountedPort::CountedPort;
+    void start() override { port->start(); }
+    void stop() override  { port->stop(); }
+};
+
+class CountedOutput : public CountedPort<MidiOutputPort>
+{
+public:
+    using CountedPort::CountedPort;
+    void sendMessageNow (const juce::MidiMessage& m) override { port->sendMessageNow (m); }
+    void sendBlockOfMessages (const juce::MidiBuffer& b, double startMs, double rate) override
+    {
+        port->sendBlockOfMessages (b, startMs, rate);
+    }
+    void clearAllPendingMessages() override { port->clearAllPendingMessages(); }
+    void startBackgroundThread() override   { port->startBackgroundThread(); }
+    void stopBackgroundThread() override    { port->stopBackgroundThread(); }
+};
+} // namespace
+
 SimulatorMidiSystem::SimulatorMidiSystem (std::unique_ptr<MidiDeviceSystem> h)
     : hardware (std::move (h))
 {
@@ -38,7 +81,15 @@ std::unique_ptr<MidiInputPort> SimulatorMidiSystem::openInput (const juce::Strin
                                                                juce::MidiInputCallback* callback)
 {
     if (identifier == deviceIdentifier)
-        return simulated.openInput (identifier, callback);
+    {
+        auto port = simulated.openInput (identifier, callback);
+        if (port == nullptr)
+            return nullptr;
+
+        const std::lock_guard<std::mutex> g (portsMutex);
+        ++openPorts;
+        return std::make_unique<CountedInput> (std::move (port), *this);
+    }
 
     return hardware != nullptr ? hardware->openInput (identifier, callback) : nullptr;
 }
@@ -46,9 +97,35 @@ std::unique_ptr<MidiInputPort> SimulatorMidiSystem::openInput (const juce::Strin
 std::unique_ptr<MidiOutputPort> SimulatorMidiSystem::openOutput (const juce::String& identifier)
 {
     if (identifier == deviceIdentifier)
-        return simulated.openOutput (identifier);
+    {
+        auto port = simulated.openOutput (identifier);
+        if (port == nullptr)
+            return nullptr;
+
+        const std::lock_guard<std::mutex> g (portsMutex);
+        ++openPorts;
+        return std::make_unique<CountedOutput> (std::move (port), *this);
+    }
 
     return hardware != nullptr ? hardware->openOutput (identifier) : nullptr;
+}
+
+int SimulatorMidiSystem::getNumOpenPorts() const
+{
+    const std::lock_guard<std::mutex> g (portsMutex);
+    return openPorts;
+}
+
+void SimulatorMidiSystem::portClosed()
+{
+    {
+        const std::lock_guard<std::mutex> g (portsMutex);
+        if (--openPorts > 0)
+            return;
+    }
+
+    // Nothing uses the instrument any more: its thread ends with the last port.
+    instrument.stopSending();
 }
 
 std::unique_ptr<MidiDeviceSystem> createProcessMidiDeviceSystem (std::unique_ptr<MidiDeviceSystem> hardware)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "platform/InProcessMidiSystem.h"
 #include "platform/SimulatedInstrument.h"
 
@@ -7,7 +9,8 @@
     both backed by a simulated instrument inside the process. Used when the
     environment variable VOXLET_SIMULATOR is set, for end-to-end runs of the module;
     VOXLET_SIMULATOR_LOG may name a file that receives every message the simulated
-    instrument gets. */
+    instrument gets. The instrument's sending thread stops when the last open port of
+    the simulator closes, so it does not outlive the plug-in instances that use it. */
 class SimulatorMidiSystem : public MidiDeviceSystem
 {
 public:
@@ -25,8 +28,16 @@ public:
                                               juce::MidiInputCallback* callback) override;
     std::unique_ptr<MidiOutputPort> openOutput (const juce::String& identifier) override;
 
+    /** Ports of the simulator open now. */
+    int getNumOpenPorts() const;
+
+    /** Called by a simulator port as it closes. */
+    void portClosed();
+
 private:
     std::unique_ptr<MidiDeviceSystem> hardware;
+    mutable std::mutex portsMutex;
+    int openPorts = 0;
     InProcessMidiSystem simulated;
     SimulatedInstrument instrument;
 };

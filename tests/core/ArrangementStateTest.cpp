@@ -36,6 +36,13 @@ protected:
         return block;
     }
 
+    /** The BankChunk at the start of the host state, without the live state trailer. */
+    static juce::MemoryBlock bankOf (VoxletAudioProcessor& p)
+    {
+        const auto state = stateOf (p);
+        return juce::MemoryBlock (state.getData(), juce::jmin (state.getSize(), (size_t) 19227));
+    }
+
     static juce::String padded (const juce::String& name) { return name.paddedRight (' ', 24); }
 };
 } // namespace
@@ -52,7 +59,7 @@ TEST_F (ArrangementState, FreshInstanceShowsTheBuiltInBank)
         EXPECT_EQ (processor.getProgramName (i), juce::String::repeatedString ("-", 24)) << i;
 
     EXPECT_EQ (processor.getCurrentProgram(), 0);
-    EXPECT_EQ (stateOf (processor), defaultBankChunk());
+    EXPECT_EQ (bankOf (processor), defaultBankChunk());
 }
 
 TEST_F (ArrangementState, StateChunkReplacesOnlyTheWholeSlotsItHolds)
@@ -66,7 +73,7 @@ TEST_F (ArrangementState, StateChunkReplacesOnlyTheWholeSlotsItHolds)
 
     processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
 
-    const auto state = stateOf (processor);
+    const auto state = bankOf (processor);
     ASSERT_EQ (state.getSize(), 19227u);
     EXPECT_EQ (processor.getProgramName (0), juce::String::repeatedString ("B", 24));
     EXPECT_EQ (processor.getProgramName (1), juce::String::repeatedString ("B", 24));
@@ -85,11 +92,11 @@ TEST_F (ArrangementState, StateChunksOfAnySizeKeepSixtyFourSlots)
     for (int size : { 0, 1, 27, 28, 327, 19227, 19500, 100000 })
     {
         processor.setStateInformation (big.getData(), size);
-        EXPECT_EQ (stateOf (processor).getSize(), 19227u) << size;
+        EXPECT_EQ (processor.cntrState.plugBank.bank.getSize(), 19200u) << size;
     }
 
     processor.setStateInformation (nullptr, 500);
-    EXPECT_EQ (stateOf (processor).getSize(), 19227u);
+    EXPECT_EQ (processor.cntrState.plugBank.bank.getSize(), 19200u);
 }
 
 TEST_F (ArrangementState, ProgramChunkAppliesItsSlot)
@@ -194,7 +201,7 @@ TEST_F (ArrangementState, DestructionWritesThePresetFilesAndTheNextInstanceReads
 
     VoxletAudioProcessor next;
     EXPECT_EQ (next.getProgramName (7), padded ("Kept Across Runs"));
-    EXPECT_EQ (stateOf (next), savedState);
+    EXPECT_EQ (bankOf (next), juce::MemoryBlock (savedState.getData(), 19227));
     EXPECT_EQ (next.getCurrentProgram(), 0);
 }
 
@@ -217,7 +224,7 @@ TEST_F (ArrangementState, DamagedPresetBankFilesLeaveTheBuiltInSlots)
         ASSERT_TRUE (writeBlockToFile (content, getPresetBankFile()));
 
         VoxletAudioProcessor processor;
-        const auto state = stateOf (processor);
+        const auto state = bankOf (processor);
         ASSERT_EQ (state.getSize(), 19227u);
 
         for (int i = 0; i < 64; ++i)
@@ -237,7 +244,7 @@ TEST_F (ArrangementState, FolderInPlaceOfThePresetBankFile)
 
     {
         VoxletAudioProcessor processor;
-        EXPECT_EQ (stateOf (processor), defaultBankChunk());
+        EXPECT_EQ (bankOf (processor), defaultBankChunk());
     }
 
     EXPECT_TRUE (getPresetBankFile().isDirectory());

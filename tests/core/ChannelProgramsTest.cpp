@@ -211,7 +211,7 @@ TEST (ChannelPrograms, ChannelBlockFromTheProgramsCommonBlock)
     state.loadChannelProgram (300, 0);
     EXPECT_EQ (table.getValue (9), -10) << "a left pan is a signed byte";
     EXPECT_EQ (table.getValue (10), 6);
-    EXPECT_EQ (table.getValue (4), 127);
+    EXPECT_EQ (table.getValue (4), 100) << "an Aux 1 level of 127 is limited to the range 0..100";
     EXPECT_EQ (table.getValue (5), 0);
     EXPECT_EQ (table.getValue (0), 0);
 

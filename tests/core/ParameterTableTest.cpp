@@ -93,7 +93,7 @@ TEST (ParameterTable, Vst2ModuleStopsAtTheGlobals)
     EXPECT_EQ (processor.getState().parameterTable.getValue (2314), 0);
 }
 
-TEST (ParameterTable, NormalisationFollowsTheRangeUnclamped)
+TEST (ParameterTable, NormalisationFollowsTheRangeWithinZeroToOne)
 {
     VoxletAudioProcessor processor;
     auto& table = processor.getState().parameterTable;
@@ -106,7 +106,8 @@ TEST (ParameterTable, NormalisationFollowsTheRangeUnclamped)
     const Case reads[] = {
         { 9, 0, 0.5f },                                   // pan centre
         { 9, -64, 0.0f },                                 // pan hard left
-        { 2304, 300, (float) (300 - 1) / 126.0f },        // multi number above its range
+        { 2304, 300, 1.0f },                              // multi number above its range
+        { 2304, 0, 0.0f },                                // and below it
         { 10, -96, 0.0f },
         { 10, 24, 1.0f },
     };
@@ -116,7 +117,6 @@ TEST (ParameterTable, NormalisationFollowsTheRangeUnclamped)
         table.setValue (c.position, c.raw);
         EXPECT_FLOAT_EQ (processor.getParameter (c.position), c.expected) << c.position;
     }
-    EXPECT_GT (processor.getParameter (2304), 1.0f);
 }
 
 TEST (ParameterTable, SetParameterRoundsHalvesToEven)

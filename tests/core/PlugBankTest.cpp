@@ -106,7 +106,7 @@ TEST (PlugBank, CaptureAndApplyRoundTrip)
         values.setValue (ch * 16 + 11, 100 + ch * 97);
 
     const std::pair<int, int> multi[] = {
-        { 2304, 4001 }, { 2305, 2 }, { 2306, 1000 }, { 2307, 1 }, { 2308, 200 }, { 2309, 65535 }, { 2310, -5 }, { 2311, 255 },
+        { 2304, 4001 }, { 2305, 2 }, { 2306, 1000 }, { 2307, 1 }, { 2308, 200 }, { 2309, 2048 }, { 2310, 0 }, { 2311, 255 },
     };
     for (auto [position, value] : multi)
         values.setValue (position, value);
@@ -133,21 +133,32 @@ TEST (PlugBank, CaptureAndApplyRoundTrip)
         EXPECT_EQ (restored.getValue (position), value) << position;
 }
 
-TEST (PlugBank, OneByteFieldsOtherThanTheFullRangeOnesReadBackSigned)
+TEST (PlugBank, AppliedValuesAreLimitedToTheirRange)
 {
     ParameterTable values;
-    values.setValue (2305, 200);
-    values.setValue (2307, 128);
-    values.setValue (2310, 255);
+    const std::pair<int, int> captured[] = {
+        { 11, 0 }, { 27, 9000 }, { 2304, 0 }, { 2305, 200 }, { 2306, 0 }, { 2307, 128 }, { 2309, 65535 }, { 2310, 255 },
+    };
+    for (auto [position, value] : captured)
+        values.setValue (position, value);
 
     PlugBank bank;
     juce::MemoryBlock slot;
     bank.captureSlot (slot, values, "x", 0);
     bank.applySlot (slot, values);
 
-    EXPECT_EQ (values.getValue (2305), -56);
-    EXPECT_EQ (values.getValue (2307), -128);
-    EXPECT_EQ (values.getValue (2310), -1);
+    // position, value applied: 2305 reads back as -56 and 2307 as -128 (signed bytes),
+    // 2310 as -1; each is then limited to its range.
+    const std::pair<int, int> applied[] = {
+        { 11, 1 }, { 27, 8191 }, { 2304, 1 }, { 2305, 1 }, { 2306, 1 }, { 2307, 0 }, { 2309, 2048 }, { 2310, 0 },
+    };
+    for (auto [position, value] : applied)
+        EXPECT_EQ (values.getValue (position), value) << position;
+
+    values.setValue (2304, 4001);
+    bank.captureSlot (slot, values, "x", 0);
+    bank.applySlot (slot, values);
+    EXPECT_EQ (values.getValue (2304), 4001) << "a multi number beyond 127 names a multi of a later bank";
 }
 
 TEST (PlugBank, CaptureKeepsTheBytesOfTheSlotAppliedLast)
@@ -165,7 +176,7 @@ TEST (PlugBank, CaptureKeepsTheBytesOfTheSlotAppliedLast)
     EXPECT_EQ (juce::String::fromUTF8 ((const char*) slot.getData(), 24), padded ({}));
 }
 
-TEST (PlugBank, ApplyingABlankSlotSetsPlayModeZero)
+TEST (PlugBank, ApplyingABlankSlotLimitsItsFields)
 {
     PlugBank bank;
     ParameterTable values;
@@ -175,8 +186,9 @@ TEST (PlugBank, ApplyingABlankSlotSetsPlayModeZero)
     bank.getSlot (20, slot);
     bank.applySlot (slot, values);
 
-    EXPECT_EQ (values.getValue (2305), 0);
-    EXPECT_EQ (values.getValue (2309), 32512);
+    EXPECT_EQ (values.getValue (2305), 1) << "play mode 0 is raised to program mode";
+    EXPECT_EQ (values.getValue (2306), 1);
+    EXPECT_EQ (values.getValue (2309), 2048) << "32512 is past the AUX 2 override's range";
     EXPECT_EQ (values.getValue (2311), 64);
     EXPECT_EQ (values.getValue (11), 1);
 }
