@@ -137,13 +137,16 @@ local function pluginOf (track)
 	return proc, proc:to_insert ():plugin (0)
 end
 
--- The module's own programs (not the user's presets), as Ardour lists them.
-local function programList ()
+-- The module's own programs as the instance lists them to Ardour (its preset menu):
+-- "VST:<id>:0000" for VST2, "VST3-P:<id>:0000" for VST3, numbered from 0.
+local function programList (plugin)
 	local uris = {}
-	local info = ARDOUR.LuaAPI.new_plugin_info ("ZQ 6 Voxlet", pluginType)
-	if info:isnil () then return uris end
-	for preset in info:get_presets (false):iter () do
-		if not preset.user then uris[#uris + 1] = preset.uri end
+	local prefix = (kind == "vst2" and "VST:" or "VST3-P:") .. plugin:unique_id () .. ":"
+	for i = 0, 64 do
+		local uri = string.format ("%s%04d", prefix, i)
+		local preset = plugin:preset_by_uri (uri)
+		if not (preset and preset.valid) then break end
+		uris[#uris + 1] = uri
 	end
 	return uris
 end
@@ -192,12 +195,20 @@ check (plugin:parameter_label (port (plugin, levelCh5)) == "Level Ch.5", "parame
 check (badDefaults == 0, string.format ("defaults equal start-up values (%d differ%s)", badDefaults, firstBad and ": " .. firstBad or ""))
 
 -- The arrangements are the module's programs.
-local programs = programList ()
+local programs = programList (plugin)
 check (#programs == 64, string.format ("Ardour lists %d programs (64 arrangements)", #programs))
 local arrangementUri = programs[chosenArrangement + 1]
 if arrangementUri then
 	local preset = plugin:preset_by_uri (arrangementUri)
 	check (preset and preset.valid and plugin:load_preset (preset), "arrangement " .. chosenArrangement .. " chosen as the host's program")
+	wait (300)
+	-- The arrangement brings other channel programs (and with them levels, pans, sends):
+	-- the host must be told, or it shows and saves the values from before.
+	local changed = 0
+	for channel = 1, 16 do
+		if not near (ARDOUR.LuaAPI.get_processor_param (proc, programOf (channel)), startValues[programOf (channel)]) then changed = changed + 1 end
+	end
+	check (changed > 0, string.format ("Ardour shows the arrangement's channel programs (%d of 16 changed)", changed))
 end
 wait (300)
 
