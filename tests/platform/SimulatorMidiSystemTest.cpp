@@ -76,3 +76,34 @@ TEST (SimulatorMidiSystem, TheModuleOpensItAndItsSendsReachTheLog)
     EXPECT_EQ (logLines (log, 16)[8], "F0 7E 7F 06 01 F7");
     EXPECT_EQ (state.deviceName, "TALMAREN ZQ 6");
 }
+
+TEST (SimulatorMidiSystem, TheInstrumentsThreadEndsWithTheLastInstanceThatUsesIt)
+{
+    const ScopedEnvironment simulator ("VOXLET_SIMULATOR", "1");
+    auto devices = createProcessMidiDeviceSystem (std::make_unique<InProcessMidiSystem>());
+    auto* system = dynamic_cast<SimulatorMidiSystem*> (devices.get());
+    ASSERT_NE (system, nullptr);
+    const ScopedMidiDeviceSystem installed (*devices);
+    SimulatedZq6::writePortsFile ("ZQ 6 Simulator", "ZQ 6 Simulator");
+
+    EXPECT_FALSE (system->getInstrument().isSending()) << "nothing to send before anyone asks";
+
+    for (int round = 0; round < 2; ++round)
+    {
+        auto first = std::make_unique<VoxletAudioProcessor>();
+        auto second = std::make_unique<VoxletAudioProcessor>();
+        EXPECT_EQ (system->getNumOpenPorts(), 4);
+
+        first->getState().sendIdentityRequest();
+        for (int i = 0; i < 400 && first->getState().deviceName.isEmpty(); ++i)
+            juce::Thread::sleep (5);
+        EXPECT_EQ (first->getState().deviceName, "TALMAREN ZQ 6") << "round " << round;
+        EXPECT_TRUE (system->getInstrument().isSending());
+
+        first.reset();
+        EXPECT_TRUE (system->getInstrument().isSending()) << "the second instance still uses it";
+        second.reset();
+        EXPECT_EQ (system->getNumOpenPorts(), 0);
+        EXPECT_FALSE (system->getInstrument().isSending());
+    }
+}
