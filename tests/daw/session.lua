@@ -50,6 +50,19 @@ local function readLines (path)
 	return lines
 end
 
+-- Waits until the instrument's log has stopped growing for half a second (at most 10 s):
+-- the plug-in sends channel programs from its message thread, coalesced over 100 ms.
+local function settle (path)
+	local last, still = -1, 0
+	for _ = 1, 40 do
+		local n = #readLines (path)
+		if n == last then still = still + 1 else still = 0 end
+		if still >= 2 then return end
+		last = n
+		wait (250)
+	end
+end
+
 local function findLine (lines, wanted, from)
 	for i = from or 1, #lines do
 		if lines[i] == wanted then return i end
@@ -178,6 +191,10 @@ tracks = nil
 local proc = ARDOUR.LuaAPI.new_plugin (Session, "ZQ 6 Voxlet", pluginType, "")
 check (not proc:isnil () and track:add_processor_by_index (proc, 0, nil, true) == 0, "plug-in added to a MIDI track")
 local _, plugin = pluginOf (track)
+local insert = proc:to_insert ()
+check (insert:natural_input_streams ():n_audio () == 2 and insert:natural_output_streams ():n_audio () == 2,
+	string.format ("one stereo input and output (%d in, %d out)", insert:natural_input_streams ():n_audio (), insert:natural_output_streams ():n_audio ()))
+insert = nil
 wait (500)
 
 -- Start-up values are the defaults that hosts reset to.
@@ -236,6 +253,7 @@ check (Session:transport_rolling (), "transport rolled")
 Session:request_stop (false, false, ARDOUR.TransportRequestSource.TRS_UI)
 wait (500)
 
+settle (logPath)
 local before = snapshot (proc, plugin)
 local lines = readLines (logPath)
 check (hasBlock (lines, levelBlock), "instrument received Level Ch.5 +6 dB as its seven-controller block")
@@ -272,7 +290,8 @@ track = Session:route_by_name ("Voxlet"):to_track ()
 check (not track:isnil (), "track back")
 proc, plugin = pluginOf (track)
 if not check (proc ~= nil, "plug-in back on the track") then finish () end
-wait (1000)
+wait (500)
+settle (logPath)
 
 local after, afterCount = snapshot (proc, plugin)
 check (afterCount == count, "same number of parameters")
