@@ -207,7 +207,9 @@ for n = 0, count - 1 do
 		firstBad = firstBad or string.format ("%s default %.6f, start-up %.6f", plugin:parameter_label (port (plugin, n)), ctrl:desc ().normal, startValues[n])
 	end
 end
-check (count > 2000, string.format ("%d parameters", count))
+-- Ardour adds the VST3 wrapper's bypass to the module's 4394 positions.
+local expectedCount = kind == "vst2" and 2314 or 4395
+check (count == expectedCount, string.format ("%d parameters (%d expected)", count, expectedCount))
 check (plugin:parameter_label (port (plugin, levelCh5)) == "Level Ch.5", "parameter " .. levelCh5 .. " is Level Ch.5")
 check (badDefaults == 0, string.format ("defaults equal start-up values (%d differ%s)", badDefaults, firstBad and ": " .. firstBad or ""))
 
@@ -237,7 +239,7 @@ for _, c in ipairs (chosenPrograms) do
 	wait (50)
 end
 wait (300)
--- The level after the programs: choosing a program sets the channel's level from it.
+-- The level after the programs: a chosen program brings its own level.
 ARDOUR.LuaAPI.set_processor_param (proc, levelCh5, levelValue)
 wait (300)
 for _, c in ipairs (chosenPrograms) do
