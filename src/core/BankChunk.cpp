@@ -9,10 +9,10 @@ void BankChunk::write (const PlugBank& bank, juce::MemoryBlock& dest)
     dest.append (bank.bank.getData(), bank.bank.getSize());
 }
 
-void BankChunk::read (const void* data, int size, PlugBank& bank)
+void BankChunk::read (const void* data, int dataSize, PlugBank& bank)
 {
-    if (data == nullptr || size <= headerSize)
+    if (data == nullptr || dataSize <= headerSize)
         return;
 
-    bank.readSlots (static_cast<const char*> (data) + headerSize, (size_t) (size - headerSize));
+    bank.readSlots (static_cast<const char*> (data) + headerSize, (size_t) (dataSize - headerSize));
 }

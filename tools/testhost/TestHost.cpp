@@ -149,6 +149,7 @@ public:
 
         printIdentity (*instance);
         checkParametersAndPrograms (*instance);
+        checkBusesAndDefaults (*instance);
         checkStateRoundTrip (*instance);
 
         if (options.process)
@@ -248,15 +249,67 @@ private:
                 std::cout << "    [" << i << "] " << params[i]->getName (64) << " = "
                           << params[i]->getCurrentValueAsText() << std::endl;
 
+        // The VST3 host reads these from the module's program list (its unit info).
         std::cout << "  Programs: " << instance.getNumPrograms() << std::endl;
         expect (instance.getNumPrograms() == 64, "64 programs");
+        expect (instance.getProgramName (1).trimEnd() == "Meat" && instance.getProgramName (63) == juce::String::repeatedString ("-", 24),
+                "program names from the arrangement bank");
         for (int i = 0; i < instance.getNumPrograms(); ++i)
             std::cout << "    " << juce::String (i + 1).paddedLeft ('0', 2) << " \""
                       << instance.getProgramName (i) << "\"" << std::endl;
     }
 
+    /** One active stereo input and output; defaults are the start-up values; no value
+        outside 0..1 after any program. */
+    void checkBusesAndDefaults (juce::AudioPluginInstance& instance)
+    {
+        std::cout << "  Audio: " << instance.getTotalNumInputChannels() << " in, " << instance.getTotalNumOutputChannels()
+                  << " out, " << instance.getBusCount (true) << " input and " << instance.getBusCount (false) << " output buses" << std::endl;
+        expect (instance.getTotalNumInputChannels() == 2 && instance.getTotalNumOutputChannels() == 2, "2 inputs and 2 outputs");
+        if (! isVst2())
+        {
+            expect (instance.getBusCount (true) == 1 && instance.getBusCount (false) == 1, "one input and one output bus");
+            for (bool input : { true, false })
+                if (auto* bus = instance.getBus (input, 0))
+                    expect (bus->isEnabledByDefault() && bus->getDefaultLayout() == juce::AudioChannelSet::stereo(),
+                            juce::String (input ? "input" : "output") + " bus stereo and active by default");
+
+            // A fresh instance holds its start-up values, which are the defaults.
+            int differing = 0;
+            for (auto* param : instance.getParameters())
+                if (param->getName (64) != "Bypass" && param->getName (64) != "Program"
+                    && std::abs (param->getDefaultValue() - param->getValue()) > 1.0e-6f)
+                    ++differing;
+            std::cout << "  Defaults: " << differing << " differ from the start-up values" << std::endl;
+            expect (differing == 0, "defaults are the start-up values");
+        }
+
+        int outside = 0;
+        for (int program = 0; program < instance.getNumPrograms(); ++program)
+        {
+            instance.setCurrentProgram (program);
+            for (auto* param : instance.getParameters())
+                if (param->getValue() < 0.0f || param->getValue() > 1.0f)
+                    ++outside;
+        }
+        std::cout << "  Values outside 0..1 after the 64 programs: " << outside << std::endl;
+        expect (outside == 0, "no value outside 0..1 after any program");
+        instance.setCurrentProgram (0);
+    }
+
     void checkStateRoundTrip (juce::AudioPluginInstance& instance)
     {
+        // A live change that no arrangement holds: Level Ch.5 to +6 dB (position 74).
+        auto* level = instance.getParameters()[74];
+        level->setValueNotifyingHost ((6.0f + 96.0f) / 120.0f);
+        {
+            instance.prepareToPlay (48000.0, 512);
+            juce::AudioBuffer<float> buffer (2, 512);
+            juce::MidiBuffer midi;
+            instance.processBlock (buffer, midi);
+            instance.releaseResources();
+        }
+
         juce::MemoryBlock bank, program;
         instance.getStateInformation (bank);
         instance.getCurrentProgramStateInformation (program);
@@ -273,6 +326,9 @@ private:
         std::cout << "  State: " << bank.getSize() << " bytes, round trip "
                   << (bankBack == bank ? "identical" : "DIFFERENT") << std::endl;
         expect (bankBack == bank, "bank state round trip");
+        const auto levelBack = second->getParameters()[74]->getValue();
+        std::cout << "  Live Level Ch.5 after the state: " << second->getParameters()[74]->getCurrentValueAsText() << std::endl;
+        expect (std::abs (levelBack - level->getValue()) < 1.0e-6f, "the state brings back a live value");
 
         second->setCurrentProgramStateInformation (program.getData(), (int) program.getSize());
         juce::MemoryBlock programBack;
