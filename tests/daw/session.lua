@@ -1,8 +1,8 @@
 -- One module of the plug-in in a real session of Ardour (ardour7-lua, "None (Dummy)" backend):
 -- a MIDI track with the plug-in, an arrangement, channel programs and a level chosen through
 -- its parameters, two seconds of transport, save, close, reopen, and checks of what came
--- back: the parameter values, the arrangement, the defaults and what the simulated
--- instrument received. Prints one line per check and a summary; exits 1 on a failure.
+-- back: the parameter values, the arrangement, the state saved again, the defaults (and
+-- the host's reset to them) and what the simulated instrument received. Prints one line per check and a summary; exits 1 on a failure.
 --
 -- ardour7-lua -- session.lua <vst3|vst2> <session folder> <instrument log> <settings folder>
 -- The caller sets VOXLET_SIMULATOR, VOXLET_SIMULATOR_LOG (the same log), VOXLET_APPDATA_DIR
@@ -346,6 +346,23 @@ local ctrl = proc:to_automatable ():automation_control (Evoral.Parameter (ARDOUR
 ctrl:set_value (ctrl:desc ().normal, PBD.GroupControlDisposition.NoGroup)
 wait (300)
 check (near (ARDOUR.LuaAPI.get_processor_param (proc, levelCh5), startValues[levelCh5]), "Level Ch.5 reset to its default")
+
+-- The host's reset of the whole plug-in gives back every start-up value.
+settle (logPath)
+local beforeReset = #readLines (logPath)
+check (ARDOUR.LuaAPI.reset_processor_to_default (proc), "whole plug-in reset to its defaults")
+wait (300)
+settle (logPath)
+local reset = snapshot (proc, plugin)
+local notDefault, firstNot = 0, nil
+for n = 0, count - 1 do
+	if not near (reset[n], startValues[n]) then
+		notDefault = notDefault + 1
+		firstNot = firstNot or string.format ("%s %.6f, start-up %.6f", plugin:parameter_label (port (plugin, n)), reset[n], startValues[n])
+	end
+end
+check (notDefault == 0, string.format ("after the reset every parameter reads its start-up value (%d differ%s)", notDefault, firstNot and ": " .. firstNot or ""))
+print (string.format ("  info  %s: the reset sent the instrument %d messages", label, #readLines (logPath) - beforeReset))
 
 ctrl, plugin, proc, track = nil, nil, nil, nil
 collectgarbage ()
