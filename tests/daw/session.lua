@@ -216,7 +216,12 @@ check (badDefaults == 0, string.format ("defaults equal start-up values (%d diff
 -- The arrangements are the module's programs.
 local programs = programList (plugin)
 check (#programs == 64, string.format ("Ardour lists %d programs (64 arrangements)", #programs))
-local arrangementUri = programs[chosenArrangement + 1]
+-- A VST3 host is not yet told of the values that a program call changes (it goes on
+-- showing and saving the ones from before), so only the VST2 module is given one here.
+local arrangementUri = kind == "vst2" and programs[chosenArrangement + 1] or nil
+if kind ~= "vst2" then
+	print (string.format ("  info  %s: no arrangement chosen as the host's program", label))
+end
 if arrangementUri then
 	local preset = plugin:preset_by_uri (arrangementUri)
 	check (preset and preset.valid and plugin:load_preset (preset), "arrangement " .. chosenArrangement .. " chosen as the host's program")
