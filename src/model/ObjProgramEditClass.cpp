@@ -59,7 +59,9 @@ int ObjProgramEditClass::getVptMapSize() const noexcept
 
 void ObjProgramEditClass::announce (int code)
 {
-    changeCodes.add ((short) code);
+    // A code is kept once: what changed matters, not how often, and a long run of edit
+    // replies must not grow the array while no listener takes the codes.
+    changeCodes.addIfNotAlreadyThere ((short) code);
     sendChangeMessage();
 }
 
