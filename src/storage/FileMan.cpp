@@ -1,8 +1,5 @@
 #include "storage/FileMan.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "platform/AppDataFolder.h"
@@ -55,14 +52,12 @@ bool isUsablePath (const juce::File& file)
     return file.getFullPathName().isNotEmpty();
 }
 
-/** Replaces target by source in one step (the platform's atomic rename). */
+/** Replaces target by source in one step (a rename on POSIX, ReplaceFileW on Windows).
+    juce::File hands the path to the platform in its own encoding (wide characters on
+    Windows), so folder and file names outside ASCII work everywhere. */
 bool renameOver (const juce::File& source, const juce::File& target)
 {
-    std::error_code error;
-    std::filesystem::rename (std::filesystem::path (source.getFullPathName().toStdString()),
-                             std::filesystem::path (target.getFullPathName().toStdString()),
-                             error);
-    return ! error;
+    return source.replaceFileIn (target);
 }
 } // namespace
 

@@ -123,3 +123,35 @@ TEST (FileMan, TextIsWrittenAsUtf8WithCrLfLineEnds)
     ASSERT_TRUE (writeTextFile (file, juce::String (juce::CharPointer_UTF8 ("caf\xc3\xa9 \n"))));
     EXPECT_EQ (readFileToBlock (file), bytesOf ("caf\xc3\xa9 \r\n"));
 }
+
+TEST (FileMan, WritesReachFoldersNamedOutsideAscii)
+{
+    // The application-data folder and the settings folder beside it carry names of
+    // two, three and four UTF-8 bytes per character.
+    const auto base = testAppDataFolder().getChildFile (juce::String (juce::CharPointer_UTF8 ("B\xc3\xbchne \xe9\x9f\xb3\xe6\xa5\xbd \xf0\x9f\x8e\xb9")));
+    const auto appData = base.getChildFile ("AppData");
+    ASSERT_TRUE (appData.createDirectory().wasOk());
+    const auto previous = juce::SystemStats::getEnvironmentVariable ("VOXLET_APPDATA_DIR", {});
+    ASSERT_EQ (setenv ("VOXLET_APPDATA_DIR", appData.getFullPathName().toRawUTF8(), 1), 0);
+
+    const auto file = getSettingsFolderFile (juce::String (juce::CharPointer_UTF8 ("D\xc3\xa4ten \xe2\x82\xac.dat")));
+    EXPECT_TRUE (file.isAChildOf (base));
+
+    // Written twice: once into a new folder, once over the old file.
+    EXPECT_TRUE (writeBlockToFile (bytesOf ("first"), file));
+    EXPECT_TRUE (writeBlockToFile (bytesOf ("second"), file));
+    EXPECT_EQ (readFileToBlock (file), bytesOf ("second"));
+    EXPECT_TRUE (writeTextFile (getSettingsFile(), "^|settings|^\n"));
+    EXPECT_EQ (readTextFile (getSettingsFile()), "^|settings|^\r\n");
+
+    const auto names = base.getChildFile ("Voxlet ZQ 6").findChildFiles (juce::File::findFiles, false, "*");
+    juce::StringArray found, expected;
+    for (const auto& f : names)
+        found.add (f.getFileName());
+    found.sort (false);
+    expected.add (file.getFileName());
+    expected.add ("talmipzq6.dat");
+    EXPECT_EQ (found, expected) << "no temporary file is left";
+
+    setenv ("VOXLET_APPDATA_DIR", previous.toRawUTF8(), 1);
+}
