@@ -246,3 +246,21 @@ TEST_F (EditorFixture, EditorRendersWithoutADisplay)
             varied = shot.getPixelAt (x, y) != corner;
     EXPECT_TRUE (varied);
 }
+
+TEST (EditorNotices, TheFirstEditorShowsANoticeAndTheNextDoesNot)
+{
+    VoxletAudioProcessor processor;
+    processor.cntrState.postNotice ("ZQ6_Multi Data.dat unreadable: kept as ZQ6_Multi Data.dat.rejected");
+
+    {
+        VoxletAudioProcessorEditor editor (processor);
+        pumpMessages (30);
+        EXPECT_EQ (editor.getContent()->getFooter()->getNoticeText(),
+                   "ZQ6_Multi Data.dat unreadable: kept as ZQ6_Multi Data.dat.rejected");
+        EXPECT_EQ (editor.getContent()->getFooter()->getStatusText(), "OFF-LINE") << "the status text is shown beside it";
+    }
+
+    VoxletAudioProcessorEditor again (processor);
+    pumpMessages (30);
+    EXPECT_TRUE (again.getContent()->getFooter()->getNoticeText().isEmpty());
+}
