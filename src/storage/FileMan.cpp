@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "platform/AppDataFolder.h"
+#include "platform/StrictUtf8.h"
 
 juce::File getAppDataFolder()
 {
@@ -102,12 +103,24 @@ juce::MemoryBlock readFileToBlock (const juce::File& file)
     return block;
 }
 
+juce::String decodeTextFileBytes (const juce::MemoryBlock& bytes)
+{
+    const auto* data = static_cast<const juce::uint8*> (bytes.getData());
+    auto size = bytes.getSize();
+
+    // A byte-order mark written by another editor is not part of the text.
+    if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF)
+    {
+        data += 3;
+        size -= 3;
+    }
+
+    return StrictUtf8::decode (data, size);
+}
+
 juce::String readTextFile (const juce::File& file)
 {
-    if (! isUsablePath (file) || ! file.existsAsFile())
-        return {};
-
-    auto text = file.loadFileAsString();
+    auto text = decodeTextFileBytes (readFileToBlock (file));
     return text.length() < 6 ? juce::String() : text;
 }
 

@@ -155,3 +155,21 @@ TEST (FileMan, WritesReachFoldersNamedOutsideAscii)
 
     setenv ("VOXLET_APPDATA_DIR", previous.toRawUTF8(), 1);
 }
+
+TEST (FileMan, TextFilesAreDecodedStrictly)
+{
+    const auto file = testAppDataFolder().getChildFile ("strict.txt");
+    const std::pair<std::string, juce::String> cases[] = {
+        { "^|caf\xC3\xA9|^", juce::String (juce::CharPointer_UTF8 ("^|caf\xc3\xa9|^")) },
+        { "\xEF\xBB\xBF^|entry|^", "^|entry|^" },
+        { "^|a\xC0\x80" "b|^", juce::String ("^|a") + juce::String::charToString (0xC0) + juce::String::charToString (0x80) + "b|^" },
+        { "^|\xED\xA0\x80|^", juce::String ("^|") + juce::String::charToString (0xED) + juce::String::charToString (0xA0) + juce::String::charToString (0x80) + "|^" },
+        { std::string ("^|ab|^\0^|cd|^", 13), "^|ab|^" },
+    };
+
+    for (const auto& [bytes, expected] : cases)
+    {
+        ASSERT_TRUE (writeBlockToFile (juce::MemoryBlock (bytes.data(), bytes.size()), file));
+        EXPECT_EQ (readTextFile (file), expected) << bytes;
+    }
+}
