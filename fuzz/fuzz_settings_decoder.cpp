@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <juce_core/juce_core.h>
 
+#include "storage/FileMan.h"
 #include "storage/SettingsList.h"
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    juce::MemoryInputStream in (data, size, false);
-    const auto text = in.readEntireStreamAsString();
+    const auto text = decodeTextFileBytes (juce::MemoryBlock (data, size));
 
     const auto entries = decodeSettingsText (text);
 

@@ -1,6 +1,7 @@
 #include "core/ArrangementSlot.h"
 
 #include "core/ParameterTable.h"
+#include "platform/StrictUtf8.h"
 
 namespace
 {
@@ -46,13 +47,16 @@ void ArrangementSlot::writeName (uint8_t* slot, const juce::String& name) noexce
 
 juce::String ArrangementSlot::readName (const uint8_t* slot) noexcept
 {
-    juce::String name;
+    // Zero bytes are skipped; what remains is decoded strictly (one character per byte
+    // for the names this plug-in writes, whose bytes stay below 160).
+    uint8_t kept[nameSize];
+    size_t count = 0;
 
     for (int i = 0; i < nameSize; ++i)
         if (slot[i] != 0)
-            name += juce::String::charToString ((juce::juce_wchar) slot[i]);
+            kept[count++] = slot[i];
 
-    return name;
+    return StrictUtf8::decode (kept, count);
 }
 
 void ArrangementSlot::captureValues (uint8_t* slot, const ParameterTable& values) noexcept

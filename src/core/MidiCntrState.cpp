@@ -2,6 +2,7 @@
 
 #include "model/ParameterNames.h"
 #include "platform/PlatformClock.h"
+#include "storage/UserBankFiles.h"
 #include "widgets/ControlEvent.h"
 
 namespace
@@ -15,6 +16,15 @@ void dropOldestWhenFull (juce::Array<T>& queue, int limit)
 {
     if (queue.size() >= limit)
         queue.removeRange (0, limit / 4);
+}
+
+/** What the player is told when a user bank file could not be read. */
+juce::String rejectedBankNotice (const juce::File& file, const juce::File& keptAs)
+{
+    if (keptAs == juce::File())
+        return file.getFileName() + " unreadable: it could not be kept aside";
+
+    return file.getFileName() + " unreadable: kept as " + keptAs.getFileName();
 }
 } // namespace
 
@@ -70,7 +80,8 @@ void MidiCntrState::init()
     spoolMem[1] = std::make_unique<Spool_Mem>();
 
     for (int type : { ObjectType::programs, ObjectType::multis, ObjectType::fxChains, ObjectType::fxChains })
-        model.loadObjectBank (type);
+        if (const auto keptAs = model.loadObjectBank (type))
+            postNotice (rejectedBankNotice (getUserBankFile (type), *keptAs));
 
     {
         const juce::ScopedLock sl (lock);
@@ -99,6 +110,13 @@ void MidiCntrState::postStateCode (int code)
         dropOldestWhenFull (stateCodes, maxQueuedWithoutListener);
 
     stateCodes.add (code);
+    notifyStateListeners();
+}
+
+void MidiCntrState::postNotice (const juce::String& text)
+{
+    const juce::ScopedLock sl (lock);
+    notices.add (text);
     notifyStateListeners();
 }
 

@@ -43,6 +43,9 @@ public:
     //==============================================================================
     /** Queues a StateCode for the editor and tells the state listeners. Any thread. */
     void postStateCode (int code);
+    /** Queues a text the player must read once (the editor's footer shows it) and tells
+        the state listeners. Not for the audio thread: it allocates. */
+    void postNotice (const juce::String& text);
     /** Queues a ParameterEvent for the editor and tells the state listeners. Any thread. */
     void postParameterEvent (int position, int value);
     /** Queues a (position, value) pair for the host and sends the change message. Any thread. */
@@ -209,6 +212,8 @@ public:
     juce::StringArray portNames;
     juce::Array<int> stateCodes;
     juce::Array<int64_t> parameterEvents;
+    /** Texts for the player that the next editor takes and shows once. */
+    juce::StringArray notices;
     double sampleRate = 44100.0;
     int blockSize = 0;
     juce::String deviceName;

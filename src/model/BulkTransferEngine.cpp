@@ -171,8 +171,9 @@ void BulkTransferEngine::changeListenerCallback (juce::ChangeBroadcaster* source
     if (source != &fifo)
         return;
 
-    // Copied under the lock: the MIDI input may replace the reply meanwhile.
-    const auto reply = fifo.copyWaitingReply();
+    // Copied under the lock (the MIDI input may replace the reply meanwhile) and marked
+    // read, so a further callback before the next reply decodes nothing.
+    const auto reply = fifo.takeWaitingReply();
     if (reply.getSize() > 0)
         handleReply (reply);
 }

@@ -55,7 +55,7 @@ public:
     void requestObject (int type, int id);
     void requestPart (int offset, int length);
 
-    /** When the transfer state holds a waiting reply, decodes a copy of it. */
+    /** When the transfer state holds an unread reply, takes a copy and decodes it. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     void handleReply (const juce::MemoryBlock& message);

@@ -11,6 +11,7 @@ void FIFO_Class::storeReply (const juce::MemoryBlock& message)
         const juce::ScopedLock sl (getLock());
         replyBlock.replaceAll (message.getData(), message.getSize());
         stateCode = replyWaiting;
+        replyUnread = true;
     }
     sendChangeMessage();
 }
@@ -31,10 +32,14 @@ void FIFO_Class::setStateCodeAndNotify (int code)
     sendChangeMessage();
 }
 
-juce::MemoryBlock FIFO_Class::copyWaitingReply() const
+juce::MemoryBlock FIFO_Class::takeWaitingReply()
 {
     const juce::ScopedLock sl (getLock());
-    return stateCode == replyWaiting ? replyBlock : juce::MemoryBlock();
+    if (stateCode != replyWaiting || ! replyUnread)
+        return {};
+
+    replyUnread = false;
+    return replyBlock;
 }
 
 int FIFO_Class::getStateCode() const

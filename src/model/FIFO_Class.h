@@ -51,15 +51,18 @@ public:
     void setLock (const juce::CriticalSection* lock) noexcept { externalLock = lock; }
     const juce::CriticalSection& getLock() const noexcept { return externalLock != nullptr ? *externalLock : ownLock; }
 
-    /** Keeps the message (without its 0xF0) as the waiting reply, state code 2012, and
-        sends the change message. MIDI input thread (any thread). */
+    /** Keeps the message (without its 0xF0) as the waiting reply, unread, state code
+        2012, and sends the change message. MIDI input thread (any thread). */
     void storeReply (const juce::MemoryBlock& message);
 
     /** running = false, total = 0, state code 13, then the change message. Message thread. */
     void endTransfer();
 
-    /** A copy of the waiting reply when the state code is 2012; empty otherwise. Any thread. */
-    juce::MemoryBlock copyWaitingReply() const;
+    /** A copy of the waiting reply when the state code is 2012 and the reply is unread,
+        which marks it read; empty otherwise. The state code stays 2012, and change
+        callbacks may come more often than replies (a message posted while the listener
+        runs), so a reply is decoded once only when its reader takes it here. Any thread. */
+    juce::MemoryBlock takeWaitingReply();
 
     int getStateCode() const;
     /** Sets the state code under the lock and sends the change message. Message thread. */
@@ -68,6 +71,8 @@ public:
     /** The last own message stored (without its 0xF0); read under getLock(). */
     juce::MemoryBlock replyBlock;
     int stateCode = 0;
+    /** The reply block holds a reply that takeWaitingReply has not handed out yet. */
+    bool replyUnread = false;
 
 private:
     const juce::CriticalSection* externalLock = nullptr;

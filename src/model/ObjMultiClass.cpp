@@ -201,7 +201,9 @@ void ObjMultiClass::loadFromData (const juce::MemoryBlock& bytes)
 //==============================================================================
 void ObjMultiClass::announce (int code)
 {
-    changeCodes.add ((short) code);
+    // A code is kept once: what changed matters, not how often, and a long run of edit
+    // replies must not grow the array while no listener takes the codes.
+    changeCodes.addIfNotAlreadyThere ((short) code);
     sendChangeMessage();
 }
 

@@ -7,8 +7,8 @@
 
 /** The edited multi: one multi's bytes split into its common part and its 16 zones, with
     the getters the zone editor reads single parameters through and the setters that the
-    instrument's edit replies use. Each setter appends a change code and sends a change
-    message; the listener copies and clears the codes.
+    instrument's edit replies use. Each setter adds its change code (each code is kept
+    once) and sends a change message; the listener copies and clears the codes.
 
     Loaded at start-up and by the setup page (message thread); zones are replaced by edit
     replies on the MIDI input thread. Readers and writers hold MidiCntrState's lock. */
@@ -63,6 +63,8 @@ public:
     std::unique_ptr<subObjMltCommon> common;
     juce::OwnedArray<subObjZone> zones;
     juce::MemoryBlock part51Block;
+    /** The change codes announced since they were last taken, each kept once, in the
+        order first announced. */
     juce::Array<short> changeCodes;
     juce::MemoryBlock data;
     juce::Array<int> zoneOffsets;

@@ -1,6 +1,9 @@
 #include "model/ObjBankClass.h"
 
+#include <string>
+
 #include "model/SevenBitPacking.h"
+#include "platform/StrictUtf8.h"
 
 void ObjMultiInfoClass::storeReceivedObject (const juce::MemoryBlock& message)
 {
@@ -22,13 +25,14 @@ void ObjMultiInfoClass::storeReceivedObject (const juce::MemoryBlock& message)
 juce::String ObjMultiInfoClass::getInfoText (int id) const
 {
     const auto bytes = store.copyObject (id);
-    juce::String text;
+    std::string kept;
+    kept.reserve (bytes.getSize());
     for (size_t i = 0; i < bytes.getSize(); ++i)
     {
         const auto c = (juce::uint8) bytes[i];
         if (c == 0 || c >= 128)
             continue;
-        text += c == '@' ? (juce::juce_wchar) ' ' : (juce::juce_wchar) c;
+        kept += c == '@' ? ' ' : (char) c;
     }
-    return text;
+    return StrictUtf8::decode (kept.data(), kept.size());
 }

@@ -1,17 +1,19 @@
 #include "model/ObjProgramBankClass.h"
 
 #include "model/ProgramLayout.h"
+#include "platform/StrictUtf8.h"
 
 juce::String ObjProgramBankClass::getProgramName (int id) const
 {
-    juce::String name;
+    uint8_t kept[ProgramLayout::nameLength];
+    size_t count = 0;
     for (int i = 0; i < ProgramLayout::nameLength; ++i)
     {
         const auto c = byteAt (id, i);
         if (c >= 1 && c <= 127)
-            name += (juce::juce_wchar) c;
+            kept[count++] = (uint8_t) c;
     }
-    return name;
+    return StrictUtf8::decode (kept, count);
 }
 
 void ObjProgramBankClass::copyBytes (int id, int start, int count, juce::MemoryBlock& block) const

@@ -1,6 +1,7 @@
 #include "model/ObjProgramEditClass.h"
 
 #include "model/ProgramLayout.h"
+#include "platform/StrictUtf8.h"
 
 ObjProgramEditClass::ObjProgramEditClass()
     : vptData (std::make_unique<VptData>()),
@@ -12,14 +13,15 @@ ObjProgramEditClass::~ObjProgramEditClass() = default;
 
 juce::String ObjProgramEditClass::getName() const
 {
-    juce::String name;
+    uint8_t kept[ProgramLayout::nameLength];
+    size_t count = 0;
     for (int i = 0; i < ProgramLayout::nameLength; ++i)
     {
         const int c = getByte (i);
         if (c >= 1 && c <= 127)
-            name += (juce::juce_wchar) c;
+            kept[count++] = (uint8_t) c;
     }
-    return name;
+    return StrictUtf8::decode (kept, count);
 }
 
 juce::Array<uint8_t> ObjProgramEditClass::getCommonBlock() const
@@ -59,7 +61,9 @@ int ObjProgramEditClass::getVptMapSize() const noexcept
 
 void ObjProgramEditClass::announce (int code)
 {
-    changeCodes.add ((short) code);
+    // A code is kept once: what changed matters, not how often, and a long run of edit
+    // replies must not grow the array while no listener takes the codes.
+    changeCodes.addIfNotAlreadyThere ((short) code);
     sendChangeMessage();
 }
 

@@ -53,6 +53,8 @@ public:
     std::unique_ptr<SubObjProgramCommClass> common;
     juce::OwnedArray<SubObjLayerClass> layers;
     juce::MemoryBlock part6Block;
+    /** The change codes announced since they were last taken, each kept once, in the
+        order first announced. */
     juce::Array<short> changeCodes;
     juce::MemoryBlock vptBlock;
     juce::MemoryBlock data;

@@ -10,6 +10,7 @@
 #include "model/ObjectNames.h"
 #include "model/ObjectType.h"
 #include "model/ProgramLayout.h"
+#include "platform/StrictUtf8.h"
 
 namespace
 {
@@ -176,14 +177,15 @@ juce::String ObjectStore::getName (int id) const
     if (getObjectSize (id) <= 24 || (size_t) start + 20 > data.getSize())
         return {};
 
-    juce::String name;
+    uint8_t kept[20];
+    size_t count = 0;
     for (int i = 0; i < 20; ++i)
     {
         const auto c = (uint8_t) data[(size_t) start + (size_t) i];
         if (c >= 1 && c <= 127)
-            name += (juce::juce_wchar) c;
+            kept[count++] = c;
     }
-    return name;
+    return StrictUtf8::decode (kept, count);
 }
 
 juce::String ObjectStore::getCategoryText (int id) const
@@ -216,13 +218,13 @@ juce::String ObjectStore::getProgramDescription (int id) const
 
         if (byteAt (q + 3) == ProgramLayout::descriptionId)
         {
-            juce::String text;
+            juce::MemoryBlock kept ((size_t) (length - 8));
             for (int i = q + 8; i < q + length; ++i)
             {
                 const int c = byteAt (i);
-                text += (c < 32 || c == 64 || c >= 128) ? (juce::juce_wchar) ' ' : (juce::juce_wchar) c;
+                kept[(size_t) (i - q - 8)] = (char) ((c < 32 || c == 64 || c >= 128) ? ' ' : c);
             }
-            return text;
+            return StrictUtf8::decode (kept.getData(), kept.getSize());
         }
 
         q += length;

@@ -1,7 +1,10 @@
 #include "model/ObjectTransferMessages.h"
 
+#include <cstring>
+
 #include "model/ObjectNames.h"
 #include "model/SevenBitPacking.h"
+#include "platform/StrictUtf8.h"
 
 namespace ObjectTransferMessages
 {
@@ -130,11 +133,12 @@ std::optional<ObjectInfo> readObjectInfo (const juce::MemoryBlock& message)
     info.id = read14LowFirst (m, size, 9);
     info.size = read21 (m, size, 11);
 
+    char name[objectNameLength];
+    std::memset (name, ' ', sizeof (name));
     const auto lastNamePos = juce::jmin ((size_t) objectNameStart + objectNameLength - 1, size - 2);
     for (size_t i = objectNameStart; i <= lastNamePos; ++i)
-        info.name << ((int8_t) m[i] < 20 ? ' ' : (char) m[i]);
-    while (info.name.length() < objectNameLength)
-        info.name << ' ';
+        name[i - objectNameStart] = (int8_t) m[i] < 20 ? ' ' : (char) m[i];
+    info.name = StrictUtf8::decode (name, sizeof (name));
     return info;
 }
 

@@ -28,16 +28,17 @@ RN3Class::~RN3Class()
     programBank.reset();
 }
 
-void RN3Class::loadObjectBank (int objectType)
+std::optional<juce::File> RN3Class::loadObjectBank (int objectType)
 {
     auto* store = getStore (objectType);
     const auto factory = FactoryBanks::getImage (objectType);
     if (store == nullptr || factory.data == nullptr)
-        return;
+        return std::nullopt;
 
     // A user file replaces the factory bank only when it is a whole bank image of this
-    // type with at least one record; anything else (foreign bytes, a cut-off file) leaves
-    // the factory bank in use and the file untouched until the next save.
+    // type with at least one record. Anything else (foreign bytes, a cut-off file) leaves
+    // the factory bank in use, and the file is moved aside so that the next save of the
+    // factory bank does not destroy what it held.
     const auto userFile = readUserBankFile (objectType);
     if (ObjectBankBlob::hasBankTags (objectType, userFile.getData(), userFile.getSize()))
     {
@@ -46,11 +47,16 @@ void RN3Class::loadObjectBank (int objectType)
         if (candidate.hasAnyRecord())
         {
             *store = std::move (candidate);
-            return;
+            return std::nullopt;
         }
     }
 
     store->parseBank (objectType, factory.data, factory.size, factory.parseCount);
+
+    if (userFile.isEmpty())
+        return std::nullopt;
+
+    return setAsideUserBankFile (objectType);
 }
 
 ObjectStore* RN3Class::getStore (int objectType) noexcept

@@ -28,9 +28,12 @@ public:
     ~RN3Class();
 
     /** Loads the object bank of one object type (user file, else factory image): the
-        programs, multis and FX chains; any other type does nothing. Creating thread,
+        programs, multis and FX chains; any other type does nothing. A user file that is
+        not a bank of the type is set aside (renamed with ".rejected") so that the next
+        save does not overwrite it; the result is then where it was kept (an empty file
+        object when it could not be moved), and nothing otherwise. Creating thread,
         before the MIDI input is open. */
-    void loadObjectBank (int objectType);
+    std::optional<juce::File> loadObjectBank (int objectType);
 
     /** The store of an object type, or nullptr for a type the model keeps none of. */
     ObjectStore* getStore (int objectType) noexcept;

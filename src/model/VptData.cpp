@@ -1,5 +1,9 @@
 #include "model/VptData.h"
 
+#include <string>
+
+#include "platform/StrictUtf8.h"
+
 namespace
 {
 struct BlockReader
@@ -46,10 +50,11 @@ void VptData::parseList (ParameterList& list, const juce::MemoryBlock& block)
             const int first = (int) (int8_t) in.byte (q + 8) < firstPrintableCode ? q + 9 : q + 8;
             const int last = juce::jmin (first + textLength, entryEnd);
 
-            juce::String name;
+            std::string kept;
             for (int p = first; p < last; ++p)
                 if (const int c = in.byte (p); c >= 1 && c <= 127)
-                    name += (juce::juce_wchar) c;
+                    kept += (char) c;
+            const auto name = StrictUtf8::decode (kept.data(), kept.size());
 
             list.ids.set (parsed, id);
             list.values.set (parsed, raw > 127 ? -1 : raw);

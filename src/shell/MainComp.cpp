@@ -465,6 +465,11 @@ void MainComp::setStatusText (const juce::String& text)
     footer->setStatusText (text);
 }
 
+void MainComp::showNotice (const juce::String& text)
+{
+    footer->addNoticeText (text);
+}
+
 void MainComp::showNoteVelocity (int channel, int velocity)
 {
     if (pages.isShown (PageSwitcher::mixer))

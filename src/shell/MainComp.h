@@ -101,6 +101,7 @@ private:
     void updatePageParameter (int pageCode, int position, int value) override;
     void armPlayModeTimer() override;
     void setStatusText (const juce::String& text) override;
+    void showNotice (const juce::String& text) override;
     void showNoteVelocity (int channel, int velocity) override;
     void setPitchWheel (int channel, int position) override;
     void setModWheel (int channel, int position) override;

@@ -17,7 +17,12 @@ void ShellEventRouter::drain()
         eventCopy.clearQuick();
         eventCopy.addArray (state.parameterEvents);
         state.parameterEvents.clearQuick();
+        noticeCopy.clearQuick();
+        noticeCopy.swapWith (state.notices);
     }
+
+    for (const auto& text : noticeCopy)
+        targets.showNotice (text);
 
     for (auto code : stateCodeCopy)
         routeStateCode (code);

@@ -22,6 +22,8 @@ public:
         /** A PlayMode position changed: check it again shortly. */
         virtual void armPlayModeTimer() = 0;
         virtual void setStatusText (const juce::String& text) = 0;
+        /** Shows a text the player must read (a notice), beside the status text. */
+        virtual void showNotice (const juce::String& text) = 0;
         virtual void refreshAll() = 0;
         virtual void showNoteVelocity (int channel, int velocity) = 0;
         virtual void setPitchWheel (int channel, int position) = 0;
@@ -30,8 +32,8 @@ public:
 
     ShellEventRouter (MidiCntrState& state, Targets& targets);
 
-    /** Copies and empties both queues under the state's lock, then routes the copies
-        outside it; entries posted meanwhile wait for the next run. */
+    /** Copies and empties both queues and the notices under the state's lock, then
+        routes the copies outside it; entries posted meanwhile wait for the next run. */
     void drain();
 
     void routeStateCode (int code);
@@ -49,4 +51,5 @@ private:
     Targets& targets;
     juce::Array<int> stateCodeCopy;
     juce::Array<int64_t> eventCopy;
+    juce::StringArray noticeCopy;
 };

@@ -1,11 +1,9 @@
 #include "storage/FileMan.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "platform/AppDataFolder.h"
+#include "platform/StrictUtf8.h"
 
 juce::File getAppDataFolder()
 {
@@ -55,14 +53,12 @@ bool isUsablePath (const juce::File& file)
     return file.getFullPathName().isNotEmpty();
 }
 
-/** Replaces target by source in one step (the platform's atomic rename). */
+/** Replaces target by source in one step (a rename on POSIX, ReplaceFileW on Windows).
+    juce::File hands the path to the platform in its own encoding (wide characters on
+    Windows), so folder and file names outside ASCII work everywhere. */
 bool renameOver (const juce::File& source, const juce::File& target)
 {
-    std::error_code error;
-    std::filesystem::rename (std::filesystem::path (source.getFullPathName().toStdString()),
-                             std::filesystem::path (target.getFullPathName().toStdString()),
-                             error);
-    return ! error;
+    return source.replaceFileIn (target);
 }
 } // namespace
 
@@ -107,12 +103,24 @@ juce::MemoryBlock readFileToBlock (const juce::File& file)
     return block;
 }
 
+juce::String decodeTextFileBytes (const juce::MemoryBlock& bytes)
+{
+    const auto* data = static_cast<const juce::uint8*> (bytes.getData());
+    auto size = bytes.getSize();
+
+    // A byte-order mark written by another editor is not part of the text.
+    if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF)
+    {
+        data += 3;
+        size -= 3;
+    }
+
+    return StrictUtf8::decode (data, size);
+}
+
 juce::String readTextFile (const juce::File& file)
 {
-    if (! isUsablePath (file) || ! file.existsAsFile())
-        return {};
-
-    auto text = file.loadFileAsString();
+    auto text = decodeTextFileBytes (readFileToBlock (file));
     return text.length() < 6 ? juce::String() : text;
 }
 

@@ -42,9 +42,13 @@ bool writeBlockToFile (const juce::MemoryBlock& block, const juce::File& file);
 /** The whole content of a file; empty when the path is empty, missing or a folder. */
 juce::MemoryBlock readFileToBlock (const juce::File& file);
 
-/** The whole content of a file as text; a text of fewer than 6 characters reads as
-    empty, like a missing file. */
+/** The whole content of a file as text (decodeTextFileBytes); a text of fewer than 6
+    characters reads as empty, like a missing file. */
 juce::String readTextFile (const juce::File& file);
+
+/** The text of a file's bytes: a leading UTF-8 byte-order mark is skipped, the rest
+    decoded strictly (StrictUtf8), up to the first zero byte. */
+juce::String decodeTextFileBytes (const juce::MemoryBlock& bytes);
 
 /** Writes a text as UTF-8 without a byte-order mark, every lone line feed stored as
     CR LF, through writeBlockToFile. */

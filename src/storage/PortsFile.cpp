@@ -1,30 +1,14 @@
 #include "storage/PortsFile.h"
 
+#include "platform/StrictUtf8.h"
+
 namespace
 {
-/** UTF-8 text of a byte range; bytes that are not valid UTF-8 are taken one character
-    per byte, as files that stored the low 8 bits of each character hold them. */
+/** A name's text: UTF-8, or one character per byte when the bytes are not strictly
+    UTF-8 (files that stored the low 8 bits of each character); a name ends at a zero byte. */
 juce::String textOf (const juce::uint8* data, int size)
 {
-    // A name ends at a zero byte, as text does.
-    for (int i = 0; i < size; ++i)
-        if (data[i] == 0)
-            size = i;
-
-    if (size <= 0)
-        return {};
-
-    juce::HeapBlock<char> copy ((size_t) size + 1, true);
-    std::memcpy (copy.get(), data, (size_t) size);
-
-    if (juce::CharPointer_UTF8::isValidString (copy.get(), size))
-        return juce::String::fromUTF8 (copy.get(), size);
-
-    juce::String text;
-    text.preallocateBytes ((size_t) size * 2);
-    for (int i = 0; i < size; ++i)
-        text += juce::String::charToString ((juce::juce_wchar) data[i]);
-    return text;
+    return StrictUtf8::decode (data, (size_t) juce::jmax (0, size));
 }
 } // namespace
 

@@ -3,6 +3,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/StrictUtf8.h"
+
 void SettingsList::setDefaults()
 {
     clear();
@@ -91,7 +93,7 @@ juce::StringArray decodeSettingsText (const juce::String& text)
             break;
 
         if (close > open + 2)
-            entries.add (juce::String::fromUTF8 (bytes.data() + open + 2, (int) (close - open - 2)));
+            entries.add (StrictUtf8::decode (bytes.data() + open + 2, close - open - 2));
         else
             entries.add ({});
 

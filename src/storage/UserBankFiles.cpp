@@ -28,3 +28,27 @@ juce::MemoryBlock readUserBankFile (int objectType)
         default: return {};
     }
 }
+
+juce::File getUserBankFile (int objectType)
+{
+    switch (objectType)
+    {
+        case ObjectType::programs: return getProgramDataFile();
+        case ObjectType::multis: return getMultiDataFile();
+        case ObjectType::fxChains: return getFXChainDataFile();
+        default: return {};
+    }
+}
+
+juce::File setAsideUserBankFile (int objectType)
+{
+    const auto file = getUserBankFile (objectType);
+    if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
+        return {};
+
+    auto keptAs = file.getSiblingFile (file.getFileName() + ".rejected");
+    for (int n = 2; keptAs.exists(); ++n)
+        keptAs = file.getSiblingFile (file.getFileName() + " (" + juce::String (n) + ").rejected");
+
+    return file.moveFileTo (keptAs) ? keptAs : juce::File();
+}

@@ -12,12 +12,30 @@ void AppFoot::setStatusText (const juce::String& text)
     repaint (textArea());
 }
 
+void AppFoot::addNoticeText (const juce::String& text)
+{
+    noticeText = noticeText.isEmpty() ? text : noticeText + "   " + text;
+    repaint();
+}
+
 void AppFoot::paint (juce::Graphics& g)
 {
-    if (statusText.isEmpty())
-        return;
+    const juce::Font font ("Arial", (float) (textSize + 1), juce::Font::plain);
+    g.setFont (font);
 
-    g.setColour (juce::Colours::white);
-    g.setFont (juce::Font ("Arial", (float) (textSize + 1), juce::Font::plain));
-    g.drawText (statusText, textArea(), juce::Justification::centredLeft, false);
+    if (statusText.isNotEmpty())
+    {
+        g.setColour (juce::Colours::white);
+        g.drawText (statusText, textArea(), juce::Justification::centredLeft, false);
+    }
+
+    if (noticeText.isNotEmpty())
+    {
+        // After the status text, as far as the footer reaches; a longer text ends in "...".
+        const auto area = textArea();
+        const auto left = area.getX() + juce::jmax (minNoticeX, font.getStringWidth (statusText) + noticeGap);
+        g.setColour (juce::Colours::orange);
+        g.drawText (noticeText, left, area.getY(), getWidth() - textX - left, area.getHeight(),
+                    juce::Justification::centredLeft, true);
+    }
 }

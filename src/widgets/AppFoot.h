@@ -4,8 +4,9 @@
 
 class MidiCntrState;
 
-/** The footer bar of the editor: the instrument's on-line or off-line text. Clicks on
-    it are swallowed. Message thread. */
+/** The footer bar of the editor: the instrument's on-line or off-line text, and after
+    it the notices the player must read (kept while the editor is open). Clicks on it
+    are swallowed. Message thread. */
 class AppFoot : public juce::Component,
                 public juce::ChangeBroadcaster
 {
@@ -15,6 +16,10 @@ public:
     /** Shows a new status text and repaints the area that the old and the new text cover. */
     void setStatusText (const juce::String& text);
     const juce::String& getStatusText() const noexcept { return statusText; }
+
+    /** Adds a notice after those shown already and repaints. */
+    void addNoticeText (const juce::String& text);
+    const juce::String& getNoticeText() const noexcept { return noticeText; }
 
     /** Where the status text is drawn. */
     static juce::Rectangle<int> textArea() { return { textX, textY - 2, 500, textSize + 4 }; }
@@ -27,9 +32,11 @@ public:
 
 private:
     static constexpr int textX = 10, textY = 5, textSize = 10;
+    static constexpr int minNoticeX = 120, noticeGap = 24;
 
     MidiCntrState* state;
     juce::String statusText;
+    juce::String noticeText;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppFoot)
 };

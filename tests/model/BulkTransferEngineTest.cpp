@@ -228,3 +228,37 @@ TEST_F (BulkTransferEngineTest, ProgressFollowsTheCurrentId)
     EXPECT_EQ (engine.progressBounds, juce::Rectangle<int> (400, 300, 192, 24));
     EXPECT_EQ (engine.statusText, "Receiving ID#: 3 X                   ");
 }
+
+TEST_F (BulkTransferEngineTest, AnExtraChangeCallbackDoesNotDecodeTheLastReplyAgain)
+{
+    // Replies reach the engine as the MIDI input stores them; an extra callback (a change
+    // message posted while the listener ran) follows each reply.
+    auto deliver = [this] (const Bytes& whole)
+    {
+        model.fifo->storeReply (received (whole));
+        engine.changeListenerCallback (model.fifo.get());
+        engine.changeListenerCallback (model.fifo.get());
+    };
+
+    start (ObjectType::programs, "2", "3");
+    const auto object = countingBytes (3000);
+    deliver (SimulatedObjectBank::objectInfoReply (138, 2, 3000, { 'T', 'w', 'o' }));
+    ASSERT_EQ (sent.size(), 2u) << "the information reply asks for the first part once";
+
+    deliver (SimulatedObjectBank::dataReply (138, 2, 0, Bytes (object.begin(), object.begin() + 2048), 2048));
+    ASSERT_EQ (sent.size(), 3u) << "the first part asks for the second once";
+    EXPECT_EQ (request (2).kind, 'p');
+    EXPECT_EQ (request (2).offset, 2048);
+    EXPECT_EQ (model.fifo->partBuffer.getSize(), 2048u) << "the part is appended once";
+
+    deliver (SimulatedObjectBank::dataReply (138, 2, 2048, Bytes (object.begin() + 2048, object.end()), 952));
+    const auto stored = model.programBank->store.copyObject (2);
+    ASSERT_EQ (stored.getSize(), 3020u);
+    EXPECT_EQ (juce::MemoryBlock (static_cast<const char*> (stored.getData()) + 20, 3000),
+               juce::MemoryBlock (object.data(), object.size()));
+    ASSERT_EQ (sent.size(), 4u);
+    EXPECT_EQ (request (3).kind, 'o');
+    EXPECT_EQ (request (3).id, 3);
+    EXPECT_EQ (model.programBank->store.getObjectSize (3), 0) << "nothing is stored under the next ID";
+    EXPECT_EQ (model.fifo->getStateCode(), FIFO_Class::replyWaiting) << "the state code stays that of a reply";
+}

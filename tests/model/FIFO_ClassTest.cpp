@@ -14,7 +14,7 @@ struct Recorder : juce::ChangeListener
     {
         ++calls;
         codes.add (fifo.getStateCode());
-        replies.add (fifo.copyWaitingReply());
+        replies.add (fifo.takeWaitingReply());
     }
 
     FIFO_Class& fifo;
@@ -34,7 +34,7 @@ TEST (FIFO_Class, FreshStateIsIdleAndSilent)
     EXPECT_EQ (fifo.getStateCode(), 0);
     EXPECT_FALSE (fifo.running);
     EXPECT_EQ (recorder.calls, 0);
-    EXPECT_EQ (fifo.copyWaitingReply().getSize(), 0u);
+    EXPECT_EQ (fifo.takeWaitingReply().getSize(), 0u);
 }
 
 TEST (FIFO_Class, RepliesStoredBeforeTheListenerRunsCoalesceToTheLast)
@@ -77,4 +77,19 @@ TEST (FIFO_Class, EndTransferOnAnIdleStateStillAnnouncesTheEnd)
     fifo.endTransfer();
     pumpMessages (20);
     EXPECT_EQ (recorder.calls, 3);
+}
+
+TEST (FIFO_Class, AReplyIsHandedOutOnce)
+{
+    FIFO_Class fifo;
+    fifo.storeReply (message ("first"));
+    EXPECT_EQ (fifo.takeWaitingReply(), message ("first"));
+    EXPECT_EQ (fifo.takeWaitingReply().getSize(), 0u);
+    EXPECT_EQ (fifo.getStateCode(), FIFO_Class::replyWaiting);
+
+    fifo.storeReply (message ("second"));
+    EXPECT_EQ (fifo.takeWaitingReply(), message ("second"));
+    fifo.storeReply (message ("third"));
+    fifo.endTransfer();
+    EXPECT_EQ (fifo.takeWaitingReply().getSize(), 0u) << "no reply waits after the end";
 }

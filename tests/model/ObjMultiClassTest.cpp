@@ -330,7 +330,7 @@ TEST (ObjMultiClass, SettersKeepTheirChangeCodes)
     multi.setPart51Block (juce::MemoryBlock (12, true));
     EXPECT_EQ (multi.part51Block.getSize(), 12u);
 
-    EXPECT_EQ (multi.takeChangeCodes(), juce::Array<short> ({ 4, 17, 17, 16, 16, 200 }));
+    EXPECT_EQ (multi.takeChangeCodes(), juce::Array<short> ({ 4, 17, 16, 200 })) << "each code once";
     EXPECT_TRUE (multi.changeCodes.isEmpty());
     pumpMessages();
     EXPECT_GE (counter.messages, 1);

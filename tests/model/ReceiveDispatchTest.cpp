@@ -153,3 +153,27 @@ TEST_F (ReceiveDispatch, PayloadsAreUnpackedFromPosition11)
     EXPECT_EQ (model.programBank->store.copyObject (5), before);
     EXPECT_EQ (model.programBank->receivedBlock.getSize(), 40u);
 }
+
+TEST_F (ReceiveDispatch, ALongRunOfEditRepliesKeepsEachChangeCodeOnce)
+{
+    const juce::MemoryBlock replies[] = {
+        reply (2, 0, 3, 4, 0, 50),
+        reply (2, 0, 3, 6, 0, 50),
+        withLength (reply (2, 0, 3, 2, 0, 90), 118),
+        withLength (reply (2, 0, 3, 1, 0, 318), 376),
+        reply (11, 0, 0, 2, 0, 100),
+        withLength (reply (11, 0, 0, 1, 0, 396), 463),
+        reply (11, 0, 0, 51, 0, 30),
+    };
+
+    // Nothing takes the codes meanwhile, as when no page listens.
+    for (int round = 0; round < 3000; ++round)
+        for (const auto& message : replies)
+            model.dispatchSysEx (message);
+
+    EXPECT_EQ (model.getEditedProgram (3)->changeCodes, juce::Array<short> ({ 33, 36, 35, 0 }));
+    EXPECT_EQ (model.editedMulti->takeChangeCodes(), juce::Array<short> ({ 0, 17, 200 }));
+
+    model.dispatchSysEx (replies[6]);
+    EXPECT_EQ (model.editedMulti->takeChangeCodes(), juce::Array<short> ({ 200 })) << "taken codes are announced again";
+}

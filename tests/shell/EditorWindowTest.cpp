@@ -360,3 +360,21 @@ TEST_F (EditorFixture, AboutPanelIsOpaqueOnlyWhenItCoversWhatLiesBehind)
     // A component marked opaque hides its siblings behind it from painting.
     EXPECT_EQ (about->isOpaque(), covers);
 }
+
+TEST (EditorNotices, TheFirstEditorShowsANoticeAndTheNextDoesNot)
+{
+    VoxletAudioProcessor processor;
+    processor.cntrState.postNotice ("ZQ6_Multi Data.dat unreadable: kept as ZQ6_Multi Data.dat.rejected");
+
+    {
+        VoxletAudioProcessorEditor editor (processor);
+        pumpMessages (30);
+        EXPECT_EQ (editor.getContent()->getFooter()->getNoticeText(),
+                   "ZQ6_Multi Data.dat unreadable: kept as ZQ6_Multi Data.dat.rejected");
+        EXPECT_EQ (editor.getContent()->getFooter()->getStatusText(), "OFF-LINE") << "the status text is shown beside it";
+    }
+
+    VoxletAudioProcessorEditor again (processor);
+    pumpMessages (30);
+    EXPECT_TRUE (again.getContent()->getFooter()->getNoticeText().isEmpty());
+}

@@ -12,6 +12,7 @@ struct FakeTargets : ShellEventRouter::Targets
     void updatePageParameter (int code, int p, int v) override { calls.push_back (juce::String::charToString ((juce::juce_wchar) code) + " " + juce::String (p) + "=" + juce::String (v)); }
     void armPlayModeTimer() override { calls.push_back ("timer"); }
     void setStatusText (const juce::String& t) override { calls.push_back ("status " + t); }
+    void showNotice (const juce::String& t) override { calls.push_back ("notice " + t); }
     void refreshAll() override { calls.push_back ("refresh"); }
     void showNoteVelocity (int ch, int v) override { calls.push_back ("note " + juce::String (ch) + " " + juce::String (v)); }
     void setPitchWheel (int ch, int p) override { calls.push_back ("bend " + juce::String (ch) + " " + juce::String (p)); }
@@ -123,4 +124,19 @@ TEST_F (RouterFixture, DrainEmptiesBothQueuesAndLeavesLaterPostsForTheNextRun)
     r.drain();
     EXPECT_EQ (reposting.calls, (std::vector<juce::String> { "status : ON-LINE" }));
     EXPECT_TRUE (state.stateCodes.isEmpty());
+}
+
+TEST_F (RouterFixture, NoticesAreShownOnceBeforeTheQueuedCodes)
+{
+    state.postStateCode (MidiCntrState::makeStateCode (4, 0, 0, 0));
+    state.postNotice ("first");
+    state.postNotice ("second");
+
+    router.drain();
+    EXPECT_EQ (targets.calls, (std::vector<juce::String> { "notice first", "notice second", "status OFF-LINE" }));
+    EXPECT_TRUE (state.notices.isEmpty());
+
+    targets.calls.clear();
+    router.drain();
+    EXPECT_TRUE (targets.calls.empty());
 }

@@ -123,3 +123,53 @@ TEST (FileMan, TextIsWrittenAsUtf8WithCrLfLineEnds)
     ASSERT_TRUE (writeTextFile (file, juce::String (juce::CharPointer_UTF8 ("caf\xc3\xa9 \n"))));
     EXPECT_EQ (readFileToBlock (file), bytesOf ("caf\xc3\xa9 \r\n"));
 }
+
+TEST (FileMan, WritesReachFoldersNamedOutsideAscii)
+{
+    // The application-data folder and the settings folder beside it carry names of
+    // two, three and four UTF-8 bytes per character.
+    const auto base = testAppDataFolder().getChildFile (juce::String (juce::CharPointer_UTF8 ("B\xc3\xbchne \xe9\x9f\xb3\xe6\xa5\xbd \xf0\x9f\x8e\xb9")));
+    const auto appData = base.getChildFile ("AppData");
+    ASSERT_TRUE (appData.createDirectory().wasOk());
+    const auto previous = juce::SystemStats::getEnvironmentVariable ("VOXLET_APPDATA_DIR", {});
+    ASSERT_EQ (setenv ("VOXLET_APPDATA_DIR", appData.getFullPathName().toRawUTF8(), 1), 0);
+
+    const auto file = getSettingsFolderFile (juce::String (juce::CharPointer_UTF8 ("D\xc3\xa4ten \xe2\x82\xac.dat")));
+    EXPECT_TRUE (file.isAChildOf (base));
+
+    // Written twice: once into a new folder, once over the old file.
+    EXPECT_TRUE (writeBlockToFile (bytesOf ("first"), file));
+    EXPECT_TRUE (writeBlockToFile (bytesOf ("second"), file));
+    EXPECT_EQ (readFileToBlock (file), bytesOf ("second"));
+    EXPECT_TRUE (writeTextFile (getSettingsFile(), "^|settings|^\n"));
+    EXPECT_EQ (readTextFile (getSettingsFile()), "^|settings|^\r\n");
+
+    const auto names = base.getChildFile ("Voxlet ZQ 6").findChildFiles (juce::File::findFiles, false, "*");
+    juce::StringArray found, expected;
+    for (const auto& f : names)
+        found.add (f.getFileName());
+    found.sort (false);
+    expected.add (file.getFileName());
+    expected.add ("talmipzq6.dat");
+    EXPECT_EQ (found, expected) << "no temporary file is left";
+
+    setenv ("VOXLET_APPDATA_DIR", previous.toRawUTF8(), 1);
+}
+
+TEST (FileMan, TextFilesAreDecodedStrictly)
+{
+    const auto file = testAppDataFolder().getChildFile ("strict.txt");
+    const std::pair<std::string, juce::String> cases[] = {
+        { "^|caf\xC3\xA9|^", juce::String (juce::CharPointer_UTF8 ("^|caf\xc3\xa9|^")) },
+        { "\xEF\xBB\xBF^|entry|^", "^|entry|^" },
+        { "^|a\xC0\x80" "b|^", juce::String ("^|a") + juce::String::charToString (0xC0) + juce::String::charToString (0x80) + "b|^" },
+        { "^|\xED\xA0\x80|^", juce::String ("^|") + juce::String::charToString (0xED) + juce::String::charToString (0xA0) + juce::String::charToString (0x80) + "|^" },
+        { std::string ("^|ab|^\0^|cd|^", 13), "^|ab|^" },
+    };
+
+    for (const auto& [bytes, expected] : cases)
+    {
+        ASSERT_TRUE (writeBlockToFile (juce::MemoryBlock (bytes.data(), bytes.size()), file));
+        EXPECT_EQ (readTextFile (file), expected) << bytes;
+    }
+}

@@ -93,7 +93,7 @@ TEST_F (UserBankFiles, UserFileReplacesTheFactoryBank)
     EXPECT_EQ (model.programBank->store.getData(), factoryImage (ObjectType::programs));
 }
 
-TEST_F (UserBankFiles, ForeignOrCutOffFilesAreNotUsed)
+TEST_F (UserBankFiles, ForeignOrCutOffFilesAreKeptAsideBeforeTheFactoryBankIsSaved)
 {
     const auto factory = factoryImage (ObjectType::multis);
     struct Case
@@ -107,12 +107,53 @@ TEST_F (UserBankFiles, ForeignOrCutOffFilesAreNotUsed)
         { "another type's bank", factoryImage (ObjectType::fxChains) },
         { "tags only", juce::MemoryBlock ("Set**Bank><Set**Bank", 20) },
     };
-    for (const auto& c : cases)
+    const auto folder = getMultiDataFile().getParentDirectory();
+    const juce::File keptAs[] = {
+        folder.getChildFile ("ZQ6_Multi Data.dat.rejected"),
+        folder.getChildFile ("ZQ6_Multi Data.dat (2).rejected"),
+        folder.getChildFile ("ZQ6_Multi Data.dat (3).rejected"),
+        folder.getChildFile ("ZQ6_Multi Data.dat (4).rejected"),
+    };
+
+    for (size_t i = 0; i < std::size (cases); ++i)
     {
+        const auto& c = cases[i];
         ASSERT_TRUE (writeBlockToFile (c.content, getMultiDataFile()));
         RN3Class model;
-        model.loadObjectBank (ObjectType::multis);
+        const auto result = model.loadObjectBank (ObjectType::multis);
         EXPECT_EQ (model.setupBank->store.getData(), factory) << c.what;
-        EXPECT_EQ (readAll (getMultiDataFile()), c.content) << c.what << ": the file is left as it is";
+        ASSERT_TRUE (result.has_value()) << c.what;
+        EXPECT_EQ (*result, keptAs[i]) << c.what << ": an earlier rejected file is not replaced";
+        EXPECT_EQ (readAll (keptAs[i]), c.content) << c.what;
+        EXPECT_FALSE (getMultiDataFile().exists()) << c.what;
     }
+
+    // A whole bank, a missing file and an empty one are nothing to keep aside.
+    RN3Class model;
+    EXPECT_FALSE (model.loadObjectBank (ObjectType::multis).has_value());
+    ASSERT_TRUE (writeBlockToFile ({}, getMultiDataFile()));
+    EXPECT_FALSE (model.loadObjectBank (ObjectType::multis).has_value());
+    ASSERT_TRUE (writeBlockToFile (editedProgramImage(), getProgramDataFile()));
+    EXPECT_FALSE (model.loadObjectBank (ObjectType::programs).has_value());
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles, "*.rejected"), 4);
+}
+
+TEST_F (UserBankFiles, TheControllerStateTellsOnceOfAFileKeptAside)
+{
+    const auto cutOff = juce::MemoryBlock (factoryImage (ObjectType::fxChains).getData(), 5000);
+    ASSERT_TRUE (writeBlockToFile (cutOff, getFXChainDataFile()));
+    const auto keptAs = getFXChainDataFile().getSiblingFile ("ZQ6_FX Chain Data.dat.rejected");
+    {
+        MidiCntrState state;
+        const juce::ScopedLock sl (state.lock);
+        EXPECT_EQ (state.notices, juce::StringArray ("ZQ6_FX Chain Data.dat unreadable: kept as ZQ6_FX Chain Data.dat.rejected"));
+    }
+
+    // The save writes the factory bank; what the old file held is still there beside it.
+    EXPECT_EQ (readAll (getFXChainDataFile()), factoryImage (ObjectType::fxChains));
+    EXPECT_EQ (readAll (keptAs), cutOff);
+
+    MidiCntrState next;
+    EXPECT_TRUE (next.notices.isEmpty());
+    keptAs.deleteFile();
 }
