@@ -1,7 +1,7 @@
 #include "core/HostChangeQueue.h"
 
 HostChangeQueue::HostChangeQueue (Handler h)
-    : juce::Thread ("Voxlet host changes"), handler (std::move (h)), ring ((size_t) capacity), batch ((size_t) batchSize)
+    : juce::Thread ("Voxlet host changes"), handler (std::move (h)), ring ((size_t) capacity)
 {
 }
 
@@ -12,24 +12,23 @@ HostChangeQueue::~HostChangeQueue()
 
 bool HostChangeQueue::push (const HostChange& change) noexcept
 {
-    bool wasEmpty = false;
     {
-        const juce::SpinLock::ScopedLockType sl (ringLock);
-        if (count >= capacity)
+        const juce::SpinLock::ScopedLockType sl (producerLock);
+        const auto scope = fifo.write (1);
+        if (scope.blockSize1 + scope.blockSize2 < 1)
         {
             ++dropped;
             return false;
         }
 
-        ring[(size_t) ((head + count) % capacity)] = change;
-        wasEmpty = count == 0;
-        ++count;
+        ring[(size_t) (scope.blockSize1 > 0 ? scope.startIndex1 : scope.startIndex2)] = change;
         ++pushed;
     }
 
-    // The event stays set until the thread waits again, so a wake between its last
-    // look at the queue and its wait is not lost.
-    if (wasEmpty)
+    // Only a thread that is going to sleep is woken (a system call): a busy one comes
+    // back for this change by itself. The event stays set until it waits, so a wake
+    // between its last look at the ring and its wait is not lost.
+    if (sleeping.load (std::memory_order_seq_cst) && sleeping.exchange (false))
         wake.signal();
     return true;
 }
@@ -42,6 +41,7 @@ void HostChangeQueue::start()
 void HostChangeQueue::stop()
 {
     signalThreadShouldExit();
+    sleeping = false;
     wake.signal();
     stopThread (5000);
 }
@@ -64,27 +64,25 @@ void HostChangeQueue::run()
 {
     for (;;)
     {
-        int n = 0;
+        if (const auto ready = fifo.getNumReady(); ready > 0)
         {
-            const juce::SpinLock::ScopedLockType sl (ringLock);
-            // A batch at a time, so that a producer never spins for long behind the copy.
-            n = juce::jmin (count, batchSize);
-            for (int i = 0; i < n; ++i)
-                batch[(size_t) i] = ring[(size_t) ((head + i) % capacity)];
-            head = (head + n) % capacity;
-            count -= n;
-        }
-
-        if (n > 0)
-        {
-            handler (batch.data(), n);
-            handled += (juce::uint64) n;
+            // Handled in place; the room is given back when the scope ends.
+            const auto scope = fifo.read (ready);
+            if (scope.blockSize1 > 0)
+                handler (ring.data() + scope.startIndex1, scope.blockSize1);
+            if (scope.blockSize2 > 0)
+                handler (ring.data() + scope.startIndex2, scope.blockSize2);
+            handled += (juce::uint64) ready;
             continue;
         }
 
         if (threadShouldExit())
             return;
 
-        wake.wait (100);
+        // Announced before the last look, so that a change pushed after it wakes us.
+        sleeping = true;
+        if (fifo.getNumReady() == 0)
+            wake.wait (100);
+        sleeping = false;
     }
 }

@@ -9,9 +9,10 @@
 
 /** Hands host parameter changes from the audio thread to a thread of their own, which
     builds and sends the messages and posts the editor's events. The room is reserved
-    ahead: pushing copies a few words under a spin lock that the other side holds only
-    to copy, and wakes the thread; it never allocates, waits on I/O or starts a timer.
-    The changes are handled in the order they were pushed, in batches. */
+    ahead in a lock-free ring: pushing copies a few words (producers take a spin lock
+    among themselves only, for hosts that set parameters from several threads) and
+    wakes the thread when it sleeps; it never allocates, waits on I/O or starts a
+    timer. The changes are handled in the order they were pushed, in batches. */
 class HostChangeQueue : private juce::Thread
 {
 public:
@@ -19,7 +20,6 @@ public:
     using Handler = std::function<void (const HostChange* changes, int count)>;
 
     static constexpr int capacity = 4096;
-    static constexpr int batchSize = 256;
 
     explicit HostChangeQueue (Handler handler);
     ~HostChangeQueue() override;
@@ -41,14 +41,14 @@ private:
 
     Handler handler;
     std::vector<HostChange> ring;
-    std::vector<HostChange> batch;
-    int head = 0;
-    int count = 0;
-    juce::SpinLock ringLock;
+    juce::AbstractFifo fifo { capacity };
+    juce::SpinLock producerLock;
     juce::WaitableEvent wake;
-    std::atomic<juce::uint64> pushed { 0 };
-    std::atomic<juce::uint64> handled { 0 };
+    // The producers' and the thread's counters on cache lines of their own.
+    alignas (64) std::atomic<juce::uint64> pushed { 0 };
     std::atomic<int> dropped { 0 };
+    alignas (64) std::atomic<juce::uint64> handled { 0 };
+    alignas (64) std::atomic<bool> sleeping { false };
 
     JUCE_DECLARE_NON_COPYABLE (HostChangeQueue)
 };

@@ -12,6 +12,13 @@ struct MidiSendTime
 
     static MidiSendTime now() noexcept
     {
+       #if JUCE_LINUX || JUCE_BSD
+        // Both counters come from the same monotonic microsecond ticks here, and a
+        // clock read can be a system call on a virtual machine: one read serves both.
+        const auto ticks = juce::Time::getHighResolutionTicks();
+        return { (juce::uint32) (ticks / 1000), (double) ticks * 0.001 };
+       #else
         return { juce::Time::getMillisecondCounter(), juce::Time::getMillisecondCounterHiRes() };
+       #endif
     }
 };
