@@ -35,3 +35,48 @@ TEST (ProcessorShutdown, DestroyingWhileTheInstrumentFloodsTheInput)
 
     EXPECT_GT (delivered, 0);
 }
+
+namespace
+{
+/** An input that notes, when it is stopped and deleted, whether the controller state
+    that opened it still holds its port controller. */
+struct WatchedInputSystem : MidiDeviceSystem
+{
+    struct Port : MidiInputPort
+    {
+        explicit Port (WatchedInputSystem& s) : system (s) {}
+        ~Port() override { system.controllerPresentAtDelete = system.watched != nullptr && system.watched->ports != nullptr; }
+        void start() override {}
+        void stop() override { system.controllerPresentAtStop = system.watched != nullptr && system.watched->ports != nullptr; }
+        WatchedInputSystem& system;
+    };
+
+    juce::Array<juce::MidiDeviceInfo> getInputs() override { return { juce::MidiDeviceInfo ("Watched In", "watched-in") }; }
+    juce::Array<juce::MidiDeviceInfo> getOutputs() override { return {}; }
+    std::unique_ptr<MidiInputPort> openInput (const juce::String&, juce::MidiInputCallback*) override
+    {
+        return std::make_unique<Port> (*this);
+    }
+    std::unique_ptr<MidiOutputPort> openOutput (const juce::String&) override { return {}; }
+
+    MidiCntrState* watched = nullptr;
+    bool controllerPresentAtStop = false, controllerPresentAtDelete = false;
+};
+} // namespace
+
+// An input callback reads the port controller, so the input is stopped and deleted
+// (which waits for a callback in progress) while the controller still stands.
+TEST (ProcessorShutdown, TheInputIsClosedBeforeThePortControllerGoes)
+{
+    WatchedInputSystem devices;
+    const ScopedMidiDeviceSystem installed (devices);
+    SimulatedZq6::writePortsFile ("Watched In", "NONE");
+
+    auto state = std::make_unique<MidiCntrState>();
+    ASSERT_TRUE (state->ports->inputOpen);
+    devices.watched = state.get();
+    state.reset();
+
+    EXPECT_TRUE (devices.controllerPresentAtStop);
+    EXPECT_TRUE (devices.controllerPresentAtDelete);
+}
