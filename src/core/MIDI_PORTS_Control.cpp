@@ -287,12 +287,20 @@ void MIDI_PORTS_Control::sendSysExMessage (const juce::MemoryBlock& message, Mid
         return;
     }
 
+    // The copy of a long message is made outside the spin lock that the audio thread
+    // takes for the clock; the port is kept alive meanwhile (this is never the audio
+    // thread, so releasing it here is allowed).
+    std::shared_ptr<MidiOutputPort> output;
+    {
+        const juce::SpinLock::ScopedLockType sl (outputLock);
+        output = activeOutput;
+    }
+
     // Due at the same counter as a short message sent at this moment, so that the
     // messages sent around it keep their order.
-    const juce::SpinLock::ScopedLockType sl (outputLock);
-    if (activeOutput != nullptr)
-        activeOutput->sendInPieces (static_cast<const juce::uint8*> (message.getData()), size, sysExPieceSize,
-                                    time.counterMs);
+    if (output != nullptr)
+        output->sendInPieces (static_cast<const juce::uint8*> (message.getData()), size, sysExPieceSize,
+                              time.counterMs);
 }
 
 juce::MemoryBlock MIDI_PORTS_Control::getSysExHeader() const
