@@ -60,7 +60,7 @@ public:
     /** Opens list entry index as the input, started, with the given callback; the
         direction ends Open on success and Closed otherwise. */
     void openInputEntry (int index, juce::MidiInputCallback* callback);
-    /** Opens list entry index as the output, with its background thread running. */
+    /** Opens list entry index as the output, with its sender thread running. */
     void openOutputEntry (int index);
 
     //==============================================================================
