@@ -10,11 +10,9 @@ namespace
 {
 struct NullOutput : MidiOutputPort
 {
-    void sendMessageNow (const juce::MidiMessage&) override {}
     void sendBlockOfMessages (const juce::MidiBuffer& b, double, double) override { benchmark::DoNotOptimize (b.getNumEvents()); }
-    void clearAllPendingMessages() override {}
+    void sendInPieces (const juce::uint8*, int size, int, double) override { benchmark::DoNotOptimize (size); }
     void startBackgroundThread() override {}
-    void stopBackgroundThread() override {}
 };
 
 struct NullSystem : MidiDeviceSystem

@@ -16,7 +16,7 @@ MIDI_PORTS_Control::MIDI_PORTS_Control (juce::CriticalSection& stateLock, MidiDe
 MIDI_PORTS_Control::~MIDI_PORTS_Control()
 {
     stopTimer();
-    closeDevice (true, inputIndex);
+    closeInputs();
     closeDevice (false, outputIndex);
 
     // The entries, with any ports they still hold, are released outside the lock.
@@ -104,7 +104,11 @@ void MIDI_PORTS_Control::updateDeviceList (bool input)
         const auto newIndex = rebuilt.indexOf (list[index].get());
         index = newIndex;
         if (newIndex < 0)
+        {
             open = false;
+            if (! input)
+                setActiveOutput (nullptr);
+        }
     }
 
     released.swapWith (list);
@@ -133,11 +137,29 @@ void MIDI_PORTS_Control::closeDevice (bool input, int index)
         {
             oldOutput = std::move (entry->outDevice);
             outputOpen = false;
+            setActiveOutput (nullptr);
         }
     }
 
     if (oldInput != nullptr)
         oldInput->stop();
+}
+
+void MIDI_PORTS_Control::closeInputs()
+{
+    std::vector<std::unique_ptr<MidiInputPort>> closing;
+    {
+        const juce::ScopedLock sl (lock);
+        for (auto* entry : inputs)
+            if (entry->inDevice != nullptr)
+                closing.push_back (std::move (entry->inDevice));
+        inputOpen = false;
+    }
+
+    for (auto& port : closing)
+        port->stop();
+    // Deleting a port waits for a callback that is still running.
+    closing.clear();
 }
 
 void MIDI_PORTS_Control::openInputEntry (int index, juce::MidiInputCallback* callback)
@@ -197,6 +219,8 @@ void MIDI_PORTS_Control::openOutputEntry (int index)
         outputIndex = -1;
         outputOpen = false;
         entry = outputs[index];
+        // The port being replaced is released by its entry outside the lock.
+        setActiveOutput (nullptr);
     }
 
     if (entry == nullptr)
@@ -216,40 +240,40 @@ void MIDI_PORTS_Control::openOutputEntry (int index)
         {
             outputOpen = true;
             outputIndex = index;
+            setActiveOutput (opened);
         }
     }
     // previous is deleted here, outside the lock.
 }
 
 //==============================================================================
-MidiDeviceListEntry::Ptr MIDI_PORTS_Control::openOutputEntryLocked() const
+std::shared_ptr<MidiOutputPort> MIDI_PORTS_Control::setActiveOutput (std::shared_ptr<MidiOutputPort> port)
 {
-    if (! outputOpen)
-        return {};
-
-    auto entry = outputs[outputIndex];
-    return entry != nullptr && entry->outDevice != nullptr ? entry : nullptr;
+    const juce::SpinLock::ScopedLockType sl (outputLock);
+    activeOutput.swap (port);
+    return port;
 }
 
-void MIDI_PORTS_Control::sendNow (const juce::MidiBuffer& buffer)
+void MIDI_PORTS_Control::sendNow (const juce::MidiBuffer& buffer, MidiSendTime time)
 {
-    const juce::ScopedLock sl (lock);
-    if (auto entry = openOutputEntryLocked())
-        entry->outDevice->sendBlockOfMessages (buffer, juce::Time::getMillisecondCounter(), 1000.0);
+    const juce::SpinLock::ScopedLockType sl (outputLock);
+    if (activeOutput != nullptr)
+        activeOutput->sendBlockOfMessages (buffer, time.counterMs, 1000.0);
 }
 
-void MIDI_PORTS_Control::sendWithLatency (const juce::MidiBuffer& buffer, int latencyMs, double sampleRate)
+void MIDI_PORTS_Control::sendWithLatency (const juce::MidiBuffer& buffer, int latencyMs, double sampleRate,
+                                          MidiSendTime time)
 {
     // Sample positions cannot be timed without a rate: one never given by the host
     // counts as the start-up rate rather than scheduling the events at infinity.
     const auto rate = sampleRate > 0.0 ? sampleRate : 44100.0;
 
-    const juce::ScopedLock sl (lock);
-    if (auto entry = openOutputEntryLocked())
-        entry->outDevice->sendBlockOfMessages (buffer, juce::Time::getMillisecondCounterHiRes() + latencyMs, rate);
+    const juce::SpinLock::ScopedLockType sl (outputLock);
+    if (activeOutput != nullptr)
+        activeOutput->sendBlockOfMessages (buffer, time.hiResMs + latencyMs, rate);
 }
 
-void MIDI_PORTS_Control::sendSysExMessage (const juce::MemoryBlock& message)
+void MIDI_PORTS_Control::sendSysExMessage (const juce::MemoryBlock& message, MidiSendTime time)
 {
     const auto size = (int) message.getSize();
     if (size == 0)
@@ -259,31 +283,24 @@ void MIDI_PORTS_Control::sendSysExMessage (const juce::MemoryBlock& message)
     {
         juce::MidiBuffer buffer;
         buffer.addEvent (message.getData(), size, 0);
-        sendNow (buffer);
+        sendNow (buffer, time);
         return;
     }
 
+    // The copy of a long message is made outside the spin lock that the audio thread
+    // takes for the clock; the port is kept alive meanwhile (this is never the audio
+    // thread, so releasing it here is allowed).
     std::shared_ptr<MidiOutputPort> output;
     {
-        const juce::ScopedLock sl (lock);
-        if (auto entry = openOutputEntryLocked())
-            output = entry->outDevice;
+        const juce::SpinLock::ScopedLockType sl (outputLock);
+        output = activeOutput;
     }
 
-    if (output == nullptr)
-        return;
-
-    // One long message at a time, so that pieces of two messages never interleave;
-    // the output may be replaced meanwhile, and this send keeps the old one alive.
-    const std::lock_guard<std::mutex> oneAtATime (longSysExMutex);
-    output->clearAllPendingMessages();
-    output->stopBackgroundThread();
-
-    const auto* bytes = static_cast<const juce::uint8*> (message.getData());
-    for (int start = 0; start < size; start += sysExPieceSize)
-        output->sendMessageNow (juce::MidiMessage (bytes + start, juce::jmin (sysExPieceSize, size - start)));
-
-    output->startBackgroundThread();
+    // Due at the same counter as a short message sent at this moment, so that the
+    // messages sent around it keep their order.
+    if (output != nullptr)
+        output->sendInPieces (static_cast<const juce::uint8*> (message.getData()), size, sysExPieceSize,
+                              time.counterMs);
 }
 
 juce::MemoryBlock MIDI_PORTS_Control::getSysExHeader() const
@@ -292,16 +309,16 @@ juce::MemoryBlock MIDI_PORTS_Control::getSysExHeader() const
     return juce::MemoryBlock (header, sizeof (header));
 }
 
-void MIDI_PORTS_Control::sendSysEx (const juce::MemoryBlock& payload)
+void MIDI_PORTS_Control::sendSysEx (const juce::MemoryBlock& payload, MidiSendTime time)
 {
     auto message = getSysExHeader();
     message.append (payload.getData(), payload.getSize());
     const juce::uint8 end = 0xF7;
     message.append (&end, 1);
-    sendSysExMessage (message);
+    sendSysExMessage (message, time);
 }
 
-void MIDI_PORTS_Control::sendChannelProgram (int channel, juce::uint8 bank, juce::uint8 number)
+void MIDI_PORTS_Control::sendChannelProgram (int channel, juce::uint8 bank, juce::uint8 number, MidiSendTime time)
 {
     if (channel < 0 || channel > 15)
         return;
@@ -311,7 +328,7 @@ void MIDI_PORTS_Control::sendChannelProgram (int channel, juce::uint8 bank, juce
     bank &= 0x7F;
     number &= 0x7F;
 
-    const juce::ScopedLock sl (lock);
+    const juce::ScopedLock sl (programLock);
     pendingBank[channel] = (char) bank;
     pendingNumber[channel] = (char) number;
 
@@ -325,12 +342,12 @@ void MIDI_PORTS_Control::sendChannelProgram (int channel, juce::uint8 bank, juce
 
     pendingFlag[channel] = 1;
     const juce::uint8 payload[] = { 0x20, (juce::uint8) channel, bank, number };
-    sendSysEx (juce::MemoryBlock (payload, sizeof (payload)));
+    sendSysEx (juce::MemoryBlock (payload, sizeof (payload)), time);
 }
 
 void MIDI_PORTS_Control::timerCallback()
 {
-    const juce::ScopedLock sl (lock);
+    const juce::ScopedLock sl (programLock);
     stopTimer();
 
     for (int channel = 0; channel < 16; ++channel)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
 #include <juce_events/juce_events.h>
 
 #include "core/MidiDeviceListEntry.h"
+#include "core/MidiSendTime.h"
 
 /** Interface through which the MIDI setup opens a port by its position in the
     device list; MidiCntrState implements it. */
@@ -20,9 +20,13 @@ public:
     directions, the open ports and the output paths (at once, with a latency, whole
     system-exclusive messages in 256-byte pieces, and the per-channel program
     message coalesced over a 100 ms pause). Owned by MidiCntrState, whose lock guards
-    the lists, indices, open flags and pending program bytes. Devices are opened and
-    deleted outside that lock: the device layer holds its own lock while an input
-    callback runs, and the callback takes the controller state's lock. */
+    the lists, indices and open flags. Devices are opened and deleted outside that
+    lock: the device layer holds its own lock while an input callback runs, and the
+    callback takes the controller state's lock. The senders never take it: they reach
+    the open output under a spin lock that is held only to queue messages, so a send
+    never waits for the input thread or a bank save, and the pending program bytes
+    have a lock of their own. Every message goes through the open output's one
+    ordered sender (MidiOutputPort). */
 class MIDI_PORTS_Control : public juce::Timer
 {
 public:
@@ -49,27 +53,34 @@ public:
         members keep their values. */
     void closeDevice (bool input, int index);
 
+    /** Stops and deletes every open input, waiting for a callback in progress: after
+        it no input callback runs. Not under the controller state's lock. */
+    void closeInputs();
+
     /** Opens list entry index as the input, started, with the given callback; the
         direction ends Open on success and Closed otherwise. */
     void openInputEntry (int index, juce::MidiInputCallback* callback);
-    /** Opens list entry index as the output, with its background thread running. */
+    /** Opens list entry index as the output, with its sender thread running. */
     void openOutputEntry (int index);
 
     //==============================================================================
-    // Output paths: any thread. Each does nothing while no output is open.
+    // Output paths: any thread. Each does nothing while no output is open. A send
+    // is scheduled from the time given, which defaults to the time of the call.
 
-    /** Hands a block to the output; an event at sample position p goes out p ms from now. */
-    void sendNow (const juce::MidiBuffer& buffer);
-    /** Hands a block to the output starting latencyMs from now, timed at sampleRate. */
-    void sendWithLatency (const juce::MidiBuffer& buffer, int latencyMs, double sampleRate);
+    /** Hands a block to the output; an event at sample position p goes out p ms after time. */
+    void sendNow (const juce::MidiBuffer& buffer, MidiSendTime time = MidiSendTime::now());
+    /** Hands a block to the output starting latencyMs after time, timed at sampleRate. */
+    void sendWithLatency (const juce::MidiBuffer& buffer, int latencyMs, double sampleRate,
+                          MidiSendTime time = MidiSendTime::now());
     /** Sends a complete system-exclusive message (F0 ... F7). Longer than 256 bytes it
-        goes out at once in 256-byte pieces with the timed queue emptied and its thread
-        stopped meanwhile; the caller must not hold the controller state's lock then. */
-    void sendSysExMessage (const juce::MemoryBlock& message);
+        goes out in 256-byte pieces, back to back, in its place among the output's
+        messages. */
+    void sendSysExMessage (const juce::MemoryBlock& message, MidiSendTime time = MidiSendTime::now());
     /** Sends F0 07 46 08 deviceId, the payload and F7. */
-    void sendSysEx (const juce::MemoryBlock& payload);
+    void sendSysEx (const juce::MemoryBlock& payload, MidiSendTime time = MidiSendTime::now());
     /** The program message of one channel (0..15), coalesced over 100 ms. */
-    void sendChannelProgram (int channel, juce::uint8 bank, juce::uint8 number);
+    void sendChannelProgram (int channel, juce::uint8 bank, juce::uint8 number,
+                             MidiSendTime time = MidiSendTime::now());
 
     /** Sends the latest program of every pending channel once more. Message thread. */
     void timerCallback() override;
@@ -96,11 +107,16 @@ public:
     juce::MemoryBlock pendingFlag { 16, true };
 
 private:
-    MidiDeviceListEntry::Ptr openOutputEntryLocked() const;
+    /** Makes port the output the senders use; returns the one it replaces, to be
+        released by the caller outside every lock. */
+    std::shared_ptr<MidiOutputPort> setActiveOutput (std::shared_ptr<MidiOutputPort> port);
 
     juce::CriticalSection& lock;
     MidiDeviceSystem& devices;
-    std::mutex longSysExMutex;
+
+    juce::SpinLock outputLock;
+    std::shared_ptr<MidiOutputPort> activeOutput;
+    juce::CriticalSection programLock;
 
     JUCE_DECLARE_NON_COPYABLE (MIDI_PORTS_Control)
 };

@@ -44,12 +44,24 @@ MidiCntrState::MidiCntrState (ModuleKind module)
     model.setStoreLock (&lock);
 
     init();
+
+    hostChangeQueue = std::make_unique<HostChangeQueue> ([this] (const HostChange* changes, int count)
+                                                         { handleHostChanges (changes, count); });
+    hostChangeQueue->start();
 }
 
 MidiCntrState::~MidiCntrState()
 {
+    // Changes the host made before still go out while the ports stand.
+    hostChangeQueue->stop();
+
     loadSaveSettings (1);
     saveUserBanks();
+
+    // An input callback reads the port controller: the inputs are closed first, which
+    // waits for a callback in progress, and only then is the controller released.
+    if (ports != nullptr)
+        ports->closeInputs();
     ports.reset();
     handlerComp.reset();
     spoolMem[0].reset();
@@ -141,6 +153,48 @@ void MidiCntrState::queueHostParameterChange (int position, int value)
 
     if (handlerComp != nullptr)
         handlerComp->sendChangeMessage();
+}
+
+//==============================================================================
+void MidiCntrState::sendHostChange (const HostChange& change)
+{
+    if (juce::MessageManager::existsAndIsCurrentThread() || hostChangeQueue == nullptr)
+        handleHostChanges (&change, 1);
+    else
+        hostChangeQueue->push (change);
+}
+
+void MidiCntrState::handleHostChanges (const HostChange* changes, int count)
+{
+    // The sends first, so that the instrument's messages never wait for the lock that
+    // the posts take.
+    for (int i = 0; i < count; ++i)
+    {
+        const auto& c = changes[i];
+        if (c.position >= 0)
+            sendParameter (c.position, c.value, c.latencyMs, c.sampleRate, c.time);
+
+        if (c.numBytes > 0 && ports != nullptr)
+        {
+            juce::MidiBuffer buffer;
+            buffer.addEvent (c.bytes, c.numBytes, 0);
+            ports->sendNow (buffer, c.time);
+        }
+    }
+
+    for (int i = 0; i < count; ++i)
+    {
+        const auto& c = changes[i];
+        if (c.postsStateCode)
+            postStateCode (c.stateCode);
+        if (c.position >= 0)
+            postParameterEvent (c.position, c.value);
+    }
+}
+
+bool MidiCntrState::waitForHostChanges (int timeoutMs) const
+{
+    return hostChangeQueue == nullptr || hostChangeQueue->waitUntilHandled (timeoutMs);
 }
 
 //==============================================================================

@@ -6,6 +6,7 @@
 
 #include "core/ChannelControllerLists.h"
 #include "core/HandlerComp.h"
+#include "core/HostChangeQueue.h"
 #include "core/MIDI_PORTS_Control.h"
 #include "core/ParameterTable.h"
 #include "core/PlugBank.h"
@@ -150,8 +151,23 @@ public:
     /** Sends one parameter change as its send mode says; latencyMs above 0 delays the
         controller messages. The value array is not touched. */
     void sendParameter (int position, int value, int latencyMs, double rate);
+    /** The same, scheduled from the time the change was made. */
+    void sendParameter (int position, int value, int latencyMs, double rate, MidiSendTime time);
     /** sendParameter with the latency of the current sample rate. Host threads. */
     void sendParameterWithLatency (int position, int value);
+    /** The latency in ms of the current sample rate: the latency table's entry while
+        the latency mode is below 100, else 0. */
+    int getCurrentLatency() const noexcept;
+
+    /** Carries out what a host parameter change does after its value was stored. On
+        the message thread at once; on any other thread (the audio thread above all)
+        it is queued for the host change thread, so the caller neither allocates nor
+        waits for the controller state's lock nor starts a timer. */
+    void sendHostChange (const HostChange& change);
+    /** Carries out changes in order: first every send, then every post. */
+    void handleHostChanges (const HostChange* changes, int count);
+    /** Waits until the host changes queued so far were carried out; false on time-out. */
+    bool waitForHostChanges (int timeoutMs = 2000) const;
     /** The seven-controller block as 21 bytes: (channel, controller, value) seven times. */
     static juce::MemoryBlock buildParameterBlock (int channel, juce::uint8 a0, juce::uint8 a1, juce::uint8 a2,
                                                   juce::uint8 a3, juce::uint8 a4, int value);
@@ -173,8 +189,7 @@ public:
     void sendPitchBend (int channel, int value, bool queueForHost);
 
     /** Sends an own message built as a body whose positions 0-3 are left for the
-        header and whose last byte is 0xF7. Must not be called with lock held when the
-        message is longer than 256 bytes. */
+        header and whose last byte is 0xF7. */
     void sendSysExBody (const juce::MemoryBlock& body);
 
     // Object transfer and edit messages to the instrument: message thread, without the
@@ -269,6 +284,8 @@ private:
     void trimHostMidi (uint32_t now);
 
     juce::MidiBuffer hostMidiScratch;
+    /** Host changes made off the message thread; started last, stopped first. */
+    std::unique_ptr<HostChangeQueue> hostChangeQueue;
 
     JUCE_DECLARE_NON_COPYABLE (MidiCntrState)
 };

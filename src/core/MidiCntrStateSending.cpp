@@ -97,6 +97,11 @@ juce::MemoryBlock MidiCntrState::buildPositionBlock (int position, int channel, 
 
 void MidiCntrState::sendParameter (int position, int value, int latencyMs, double rate)
 {
+    sendParameter (position, value, latencyMs, rate, MidiSendTime::now());
+}
+
+void MidiCntrState::sendParameter (int position, int value, int latencyMs, double rate, MidiSendTime time)
+{
     if (ports == nullptr || position < 0 || position >= ParameterTable::columnSize)
         return;
 
@@ -121,14 +126,14 @@ void MidiCntrState::sendParameter (int position, int value, int latencyMs, doubl
         }
 
         case 2:
-            ports->sendChannelProgram (channel, (juce::uint8) (value / 128), (juce::uint8) (value % 128));
+            ports->sendChannelProgram (channel, (juce::uint8) (value / 128), (juce::uint8) (value % 128), time);
             return;
 
         case 3:
         {
             // Data bytes keep bit 7 clear so that the message stays well formed.
             const juce::uint8 payload[] = { 0x11, (juce::uint8) ((value / 128) & 0x7F), (juce::uint8) ((value % 128) & 0x7F) };
-            ports->sendSysEx (juce::MemoryBlock (payload, sizeof (payload)));
+            ports->sendSysEx (juce::MemoryBlock (payload, sizeof (payload)), time);
             return;
         }
 
@@ -138,9 +143,13 @@ void MidiCntrState::sendParameter (int position, int value, int latencyMs, doubl
             break;
 
         case 5:
+            // The play mode ignores the latency.
             if (value == 1 || value == 2)
-                sendParameterBlock (0, playModeAddress[0], 0, playModeAddress[1], playModeAddress[2],
-                                    playModeAddress[3], playModeAddress[4], value);
+            {
+                addBlock (buffer, buildParameterBlock (0, playModeAddress[0], playModeAddress[1], playModeAddress[2],
+                                                       playModeAddress[3], playModeAddress[4], value));
+                ports->sendNow (buffer, time);
+            }
             return;
 
         default:
@@ -148,18 +157,21 @@ void MidiCntrState::sendParameter (int position, int value, int latencyMs, doubl
     }
 
     if (latencyMs < 1)
-        ports->sendNow (buffer);
+        ports->sendNow (buffer, time);
     else
-        ports->sendWithLatency (buffer, latencyMs, rate);
+        ports->sendWithLatency (buffer, latencyMs, rate, time);
+}
+
+int MidiCntrState::getCurrentLatency() const noexcept
+{
+    if (latencyMode < 100 && sampleRateIndex >= 0 && sampleRateIndex < latencyTable.size())
+        return latencyTable[sampleRateIndex];
+    return 0;
 }
 
 void MidiCntrState::sendParameterWithLatency (int position, int value)
 {
-    int latencyMs = 0;
-    if (latencyMode < 100 && sampleRateIndex >= 0 && sampleRateIndex < latencyTable.size())
-        latencyMs = latencyTable[sampleRateIndex];
-
-    sendParameter (position, value, latencyMs, sampleRate);
+    sendParameter (position, value, getCurrentLatency(), sampleRate);
 }
 
 int MidiCntrState::applyEditToChannelProgram (juce::uint8 code, juce::uint8 channel, juce::uint8 a0, juce::uint8 a1,

@@ -18,9 +18,7 @@ double sendRate (const MidiCntrState& state)
 
 int currentLatency (const MidiCntrState& state)
 {
-    if (state.latencyMode < 100 && state.sampleRateIndex >= 0 && state.sampleRateIndex < state.latencyTable.size())
-        return state.latencyTable[state.sampleRateIndex];
-    return 0;
+    return state.getCurrentLatency();
 }
 } // namespace
 
@@ -143,65 +141,71 @@ void VoxletAudioProcessor::sendHostParameterChange (int position, int raw)
     const auto mode = table.sendMode[position];
     const auto ch = (int) table.channel[position];
 
+    // The value is stored here; what follows it (sends and posts) is described in a
+    // HostChange, carried out at once on the message thread and by the host change
+    // thread when the host sets it from the audio thread.
+    HostChange change;
+    change.time = MidiSendTime::now();
+    change.latencyMs = currentLatency (cntrState);
+    change.sampleRate = cntrState.sampleRate;
+
     if (mode == 21)
     {
         if (! cntrState.programChangeWithAutomation)
             return;
 
         table.setValue (position, raw);
-        const auto program = raw + 128 * table.getValue (ch * 16 + 14);
-        cntrState.sendParameter (ch * 16 + 11, program, currentLatency (cntrState), cntrState.sampleRate);
-        cntrState.postParameterEvent (ch * 16 + 11, program);
+        change.position = ch * 16 + 11;
+        change.value = raw + 128 * table.getValue (ch * 16 + 14);
+        cntrState.sendHostChange (change);
         return;
     }
 
     if (raw == table.getValue (position))
         return;
 
+    table.setValue (position, raw);
+
     switch (mode)
     {
         case 2: case 3: case 12: case 13: case 14: case 20:
-            table.setValue (position, raw);
-            break;
+            return;
 
         case 22:
         case 23:
-        {
-            table.setValue (position, raw);
-            const auto multi = mode == 22 ? raw * 128 + table.getValue (2313) : 128 * table.getValue (2312) + raw;
-            cntrState.sendParameterWithLatency (ParameterTable::multiNumber, multi);
-            cntrState.postParameterEvent (ParameterTable::multiNumber, multi);
+            change.position = ParameterTable::multiNumber;
+            change.value = mode == 22 ? raw * 128 + table.getValue (2313) : 128 * table.getValue (2312) + raw;
             break;
-        }
 
         case 24:
-            table.setValue (position, raw);
-            cntrState.postStateCode ((int) ((0xE0u << 24) | ((uint32_t) ch << 16) | (uint32_t) (raw & 0xFFFF)));
-            cntrState.sendPitchBend (ch + 1, raw, false);
+            change.postsStateCode = true;
+            change.stateCode = (int) ((0xE0u << 24) | ((uint32_t) ch << 16) | (uint32_t) (raw & 0xFFFF));
+            change.numBytes = 3;
+            change.bytes[0] = (unsigned char) (0xE0 | (ch & 0x0F));
+            change.bytes[1] = (unsigned char) (raw & 0x7F);
+            change.bytes[2] = (unsigned char) ((raw >> 7) & 0x7F);
             break;
 
         case 25:
-        case 26:
-        {
-            if (auto* ports = cntrState.ports.get(); ports != nullptr && ports->outputOpen.load())
-            {
-                juce::MidiBuffer message;
-                if (mode == 25)
-                    message.addEvent (juce::MidiMessage (0xD0 | ch, raw & 0x7F), 0);
-                else
-                    message.addEvent (juce::MidiMessage (0xA0 | ch, table.number[position] & 0x7F, raw & 0x7F), 0);
-                ports->sendNow (message);
-            }
-            table.setValue (position, raw);
+            change.numBytes = 2;
+            change.bytes[0] = (unsigned char) (0xD0 | (ch & 0x0F));
+            change.bytes[1] = (unsigned char) (raw & 0x7F);
             break;
-        }
+
+        case 26:
+            change.numBytes = 3;
+            change.bytes[0] = (unsigned char) (0xA0 | (ch & 0x0F));
+            change.bytes[1] = (unsigned char) (table.number[position] & 0x7F);
+            change.bytes[2] = (unsigned char) (raw & 0x7F);
+            break;
 
         default:
-            table.setValue (position, raw);
-            cntrState.sendParameterWithLatency (position, raw);
-            cntrState.postParameterEvent (position, raw);
+            change.position = position;
+            change.value = raw;
             break;
     }
+
+    cntrState.sendHostChange (change);
 }
 
 void VoxletAudioProcessor::setParameterValue (int position, int raw)

@@ -1,10 +1,10 @@
 #include "platform/InProcessMidiSystem.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <map>
 #include <mutex>
-#include <thread>
+
+#include "platform/OrderedMidiOutput.h"
 
 class InProcessInputPort;
 
@@ -49,11 +49,13 @@ public:
 };
 
 //==============================================================================
-class InProcessOutputPort : public MidiOutputPort
+/** The in-process output goes through the same ordered sender as a hardware one. */
+class InProcessOutputPort : public OrderedMidiOutput
 {
 public:
     InProcessOutputPort (std::shared_ptr<InProcessMidiSystem::Hub> h, juce::String id, InProcessMidiSystem::Receiver r)
-        : hub (std::move (h)), identifier (std::move (id)), receiver (std::move (r))
+        : OrderedMidiOutput ([r] (const juce::MidiMessage& m) { if (r) r (m.getRawData(), m.getRawDataSize()); }),
+          hub (std::move (h)), identifier (std::move (id))
     {
         const juce::ScopedLock sl (hub->deviceLock);
         ++hub->openOutputs;
@@ -61,15 +63,9 @@ public:
 
     ~InProcessOutputPort() override
     {
-        stopBackgroundThread();
+        stopSending();
         const juce::ScopedLock sl (hub->deviceLock);
         --hub->openOutputs;
-    }
-
-    void sendMessageNow (const juce::MidiMessage& message) override
-    {
-        if (receiver)
-            receiver (message.getRawData(), message.getRawDataSize());
     }
 
     void sendBlockOfMessages (const juce::MidiBuffer& buffer, double startMs, double samplesPerSecond) override
@@ -80,99 +76,12 @@ public:
                                      samplesPerSecond, buffer.getNumEvents() });
         }
 
-        const auto scale = 1000.0 / samplesPerSecond;
-        {
-            const std::lock_guard<std::mutex> g (pendingMutex);
-            for (const auto meta : buffer)
-            {
-                Pending p { startMs + scale * meta.samplePosition, order++, meta.getMessage() };
-                auto at = std::upper_bound (pending.begin(), pending.end(), p,
-                                            [] (const Pending& a, const Pending& b) { return a.dueMs < b.dueMs; });
-                pending.insert (at, std::move (p));
-            }
-        }
-        wake.notify_all();
-    }
-
-    void clearAllPendingMessages() override
-    {
-        const std::lock_guard<std::mutex> g (pendingMutex);
-        pending.clear();
-    }
-
-    void startBackgroundThread() override
-    {
-        const std::lock_guard<std::mutex> t (threadMutex);
-        if (thread.joinable())
-            return;
-
-        {
-            const std::lock_guard<std::mutex> g (pendingMutex);
-            stopRequested = false;
-        }
-        thread = std::thread ([this] { run(); });
-    }
-
-    void stopBackgroundThread() override
-    {
-        const std::lock_guard<std::mutex> t (threadMutex);
-        if (! thread.joinable())
-            return;
-
-        {
-            const std::lock_guard<std::mutex> g (pendingMutex);
-            stopRequested = true;
-        }
-        wake.notify_all();
-        thread.join();
+        OrderedMidiOutput::sendBlockOfMessages (buffer, startMs, samplesPerSecond);
     }
 
 private:
-    struct Pending
-    {
-        double dueMs;
-        juce::int64 order;
-        juce::MidiMessage message;
-    };
-
-    void run()
-    {
-        std::unique_lock<std::mutex> g (pendingMutex);
-
-        while (! stopRequested)
-        {
-            if (pending.empty())
-            {
-                wake.wait (g);
-                continue;
-            }
-
-            const auto now = juce::Time::getMillisecondCounterHiRes();
-            if (pending.front().dueMs > now)
-            {
-                wake.wait_for (g, std::chrono::microseconds ((juce::int64) ((pending.front().dueMs - now) * 1000.0) + 1));
-                continue;
-            }
-
-            auto message = std::move (pending.front().message);
-            pending.erase (pending.begin());
-            g.unlock();
-            sendMessageNow (message);
-            g.lock();
-        }
-    }
-
     const std::shared_ptr<InProcessMidiSystem::Hub> hub;
     const juce::String identifier;
-    const InProcessMidiSystem::Receiver receiver;
-
-    std::mutex threadMutex;
-    std::thread thread;
-    std::mutex pendingMutex;
-    std::condition_variable wake;
-    std::vector<Pending> pending;
-    juce::int64 order = 0;
-    bool stopRequested = false;
 };
 
 //==============================================================================

@@ -15,7 +15,7 @@
 class InProcessMidiSystem : public MidiDeviceSystem
 {
 public:
-    /** Gets the bytes of one sent message or raw piece, on the sending thread. */
+    /** Gets the bytes of one sent message or raw piece, on the output's sender thread. */
     using Receiver = std::function<void (const juce::uint8* data, int size)>;
 
     /** One timed block handed to an output, as the output saw it. */

@@ -16,28 +16,28 @@ public:
     virtual void stop() = 0;
 };
 
-/** An open MIDI output: sends at once on the calling thread, or queues timed blocks
-    that its background thread sends when they are due. */
+/** An open MIDI output. Every message to the device, of any length, timed or
+    immediate, goes out through the output's one sender in due order; nothing else
+    enters the device (OrderedMidiOutput is the implementation the systems use). */
 class MidiOutputPort
 {
 public:
     virtual ~MidiOutputPort() = default;
 
-    /** Sends one message, of any length, at once. */
-    virtual void sendMessageNow (const juce::MidiMessage& message) = 0;
-
     /** Queues a block: an event at sample position p goes out at
-        millisecondCounterToStartAt + p * 1000 / samplesPerSecond. */
+        millisecondCounterToStartAt + p * 1000 / samplesPerSecond; events due at the
+        same time go out in the order given. Any thread; allocation-free for messages
+        of up to three bytes. */
     virtual void sendBlockOfMessages (const juce::MidiBuffer& buffer,
                                       double millisecondCounterToStartAt,
                                       double samplesPerSecond) = 0;
 
-    /** Drops every queued message that has not gone out yet. */
-    virtual void clearAllPendingMessages() = 0;
+    /** Queues one message due at dueMs that goes out in consecutive pieces of at most
+        pieceSize bytes, with nothing else sent between them. Not the audio thread. */
+    virtual void sendInPieces (const juce::uint8* data, int size, int pieceSize, double dueMs) = 0;
 
+    /** Starts sending what is queued. */
     virtual void startBackgroundThread() = 0;
-    /** Stops the background thread, waiting at most 5000 ms. */
-    virtual void stopBackgroundThread() = 0;
 };
 
 /** The MIDI devices of the machine as the plug-in sees them: lists of inputs and

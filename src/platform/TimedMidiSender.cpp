@@ -8,13 +8,17 @@ TimedMidiSender::TimedMidiSender (Sink s)
 TimedMidiSender::~TimedMidiSender()
 {
     stop();
+    clear();
 }
 
-bool TimedMidiSender::add (const juce::uint8* data, int size, double dueMs) noexcept
+void TimedMidiSender::release (Event& e) noexcept
 {
-    if (data == nullptr || size < 1 || size > 3)
-        return false;
+    delete[] e.longBytes;
+    e.longBytes = nullptr;
+}
 
+bool TimedMidiSender::insert (const Event& event) noexcept
+{
     {
         const juce::SpinLock::ScopedLockType sl (queueLock);
         if (count >= capacity)
@@ -22,16 +26,13 @@ bool TimedMidiSender::add (const juce::uint8* data, int size, double dueMs) noex
 
         // Kept in due order; blocks arrive in order, so the insertion point is near the end.
         int at = count;
-        while (at > 0 && slot (at - 1).dueMs > dueMs)
+        while (at > 0 && slot (at - 1).dueMs > event.dueMs)
         {
             slot (at) = slot (at - 1);
             --at;
         }
 
-        auto& e = slot (at);
-        e.dueMs = dueMs;
-        e.size = (juce::uint8) size;
-        std::copy (data, data + size, e.bytes);
+        slot (at) = event;
         ++count;
     }
 
@@ -39,9 +40,50 @@ bool TimedMidiSender::add (const juce::uint8* data, int size, double dueMs) noex
     return true;
 }
 
+bool TimedMidiSender::add (const juce::uint8* data, int size, double dueMs) noexcept
+{
+    return addInPieces (data, size, size, dueMs);
+}
+
+bool TimedMidiSender::addInPieces (const juce::uint8* data, int size, int pieceSize, double dueMs) noexcept
+{
+    if (data == nullptr || size < 1)
+        return false;
+
+    Event e { dueMs, nullptr, size, juce::jmax (1, pieceSize), {} };
+
+    if (size <= 3)
+    {
+        std::copy (data, data + size, e.bytes);
+    }
+    else
+    {
+        e.longBytes = new (std::nothrow) juce::uint8[(size_t) size];
+        if (e.longBytes == nullptr)
+            return false;
+        std::copy (data, data + size, e.longBytes);
+    }
+
+    if (insert (e))
+        return true;
+
+    release (e);
+    return false;
+}
+
+void TimedMidiSender::addBlock (const juce::MidiBuffer& buffer, double startMs, double samplesPerSecond) noexcept
+{
+    const auto msPerSample = samplesPerSecond > 0.0 ? 1000.0 / samplesPerSecond : 0.0;
+    for (const auto meta : buffer)
+        add (meta.data, meta.numBytes, startMs + msPerSample * meta.samplePosition);
+}
+
 void TimedMidiSender::clear() noexcept
 {
+    // Not for the audio thread when long messages may be queued: their copies are freed here.
     const juce::SpinLock::ScopedLockType sl (queueLock);
+    for (int i = 0; i < count; ++i)
+        release (slot (i));
     head = 0;
     count = 0;
 }
@@ -62,6 +104,18 @@ void TimedMidiSender::stop()
     signalThreadShouldExit();
     wake.signal();
     stopThread (5000);
+}
+
+void TimedMidiSender::send (const Event& e)
+{
+    if (e.longBytes == nullptr)
+    {
+        sink (juce::MidiMessage (e.bytes, e.size, e.dueMs));
+        return;
+    }
+
+    for (int start = 0; start < e.size; start += e.pieceSize)
+        sink (juce::MidiMessage (e.longBytes + start, juce::jmin (e.pieceSize, e.size - start), e.dueMs));
 }
 
 void TimedMidiSender::run()
@@ -93,7 +147,8 @@ void TimedMidiSender::run()
 
         if (have)
         {
-            sink (juce::MidiMessage (next.bytes, next.size));
+            send (next);
+            release (next);
             continue;
         }
 

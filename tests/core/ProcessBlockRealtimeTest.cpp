@@ -14,11 +14,9 @@ namespace
 struct CountingOutput : MidiOutputPort
 {
     explicit CountingOutput (std::atomic<int>& c) : sent (c) {}
-    void sendMessageNow (const juce::MidiMessage&) override { ++sent; }
     void sendBlockOfMessages (const juce::MidiBuffer& buffer, double, double) override { sent += buffer.getNumEvents(); }
-    void clearAllPendingMessages() override {}
+    void sendInPieces (const juce::uint8*, int, int, double) override { ++sent; }
     void startBackgroundThread() override {}
-    void stopBackgroundThread() override {}
     std::atomic<int>& sent;
 };
 
@@ -119,22 +117,27 @@ TEST (TimedMidiSender, SendsInDueOrderWithoutAllocating)
     TimedMidiSender sender ([&] (const juce::MidiMessage& msg)
     {
         const std::lock_guard<std::mutex> g (m);
-        received.push_back (msg.getRawData()[1]);
+        const auto size = msg.getRawDataSize();
+        received.push_back (size > 3 ? -size : size == 3 ? msg.getRawData()[1] : 100 + size);
     });
 
     const auto now = juce::Time::getMillisecondCounterHiRes();
     const juce::uint8 a[] = { 0x90, 1, 100 }, b[] = { 0x90, 2, 100 }, c[] = { 0x90, 3, 100 };
-    const juce::uint8 tooLong[] = { 0xF0, 1, 2, 0xF7 };
     {
         const ScopedAllocationCounter counter;
         const bool counted = ScopedAllocationCounter::isAvailable();
         EXPECT_TRUE (sender.add (c, 3, now + 30));
         EXPECT_TRUE (sender.add (a, 3, now + 10));
         EXPECT_TRUE (sender.add (b, 3, now + 20));
-        EXPECT_FALSE (sender.add (tooLong, 4, now));
         if (counted)
             EXPECT_EQ (counter.count(), 0u);
     }
+
+    // A longer message takes its place in the same order: whole, or in pieces sent
+    // back to back.
+    const juce::uint8 sysEx[] = { 0xF0, 1, 2, 0xF7 };
+    EXPECT_TRUE (sender.add (sysEx, 4, now + 20));
+    EXPECT_TRUE (sender.addInPieces (sysEx, 4, 3, now + 25));
 
     sender.start();
     for (int i = 0; i < 200 && sender.pending() > 0; ++i)
@@ -142,7 +145,7 @@ TEST (TimedMidiSender, SendsInDueOrderWithoutAllocating)
     sender.stop();
 
     const std::lock_guard<std::mutex> g (m);
-    EXPECT_EQ (received, (std::vector<int> { 1, 2, 3 }));
+    EXPECT_EQ (received, (std::vector<int> { 1, 2, -4, 1, 101, 3 }));
 }
 
 TEST (TimedMidiSender, ClearDropsAndAFullQueueRefuses)

@@ -69,13 +69,21 @@ void SimulatedZq6::sendToPlugin (const juce::MidiMessage& message)
 
 void SimulatedZq6::startFlooding (const juce::MidiMessage& message)
 {
+    startFlooding (std::vector<juce::MidiMessage> { message });
+}
+
+void SimulatedZq6::startFlooding (std::vector<juce::MidiMessage> messages)
+{
     stopFlooding();
+    if (messages.empty())
+        return;
+
     flooding = true;
     delivered = 0;
-    flood = std::thread ([this, message]
+    flood = std::thread ([this, messages = std::move (messages)]
     {
-        while (flooding)
-            delivered += system.deliverToInput (inputId, message);
+        for (size_t i = 0; flooding; i = (i + 1) % messages.size())
+            delivered += system.deliverToInput (inputId, messages[i]);
     });
 }
 

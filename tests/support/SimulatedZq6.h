@@ -43,6 +43,8 @@ public:
     /** Delivers a message to the plug-in's input again and again from a thread of its
         own, like a busy instrument, until stopFlooding. */
     void startFlooding (const juce::MidiMessage& message);
+    /** The same with several messages, delivered in turn. */
+    void startFlooding (std::vector<juce::MidiMessage> messages);
     /** Stops the flood; returns how many deliveries reached an open input. */
     int stopFlooding();
 
