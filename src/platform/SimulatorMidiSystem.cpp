@@ -34,14 +34,15 @@ class CountedOutput : public CountedPort<MidiOutputPort>
 {
 public:
     using CountedPort::CountedPort;
-    void sendMessageNow (const juce::MidiMessage& m) override { port->sendMessageNow (m); }
     void sendBlockOfMessages (const juce::MidiBuffer& b, double startMs, double rate) override
     {
         port->sendBlockOfMessages (b, startMs, rate);
     }
-    void clearAllPendingMessages() override { port->clearAllPendingMessages(); }
-    void startBackgroundThread() override   { port->startBackgroundThread(); }
-    void stopBackgroundThread() override    { port->stopBackgroundThread(); }
+    void sendInPieces (const juce::uint8* data, int size, int pieceSize, double dueMs) override
+    {
+        port->sendInPieces (data, size, pieceSize, dueMs);
+    }
+    void startBackgroundThread() override { port->startBackgroundThread(); }
 };
 } // namespace
 
