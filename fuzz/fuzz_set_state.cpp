@@ -1,5 +1,6 @@
 // Hands arbitrary bytes to the processor as its state chunk; the bank must keep its
 // 64 slots whatever arrives.
+#include "FuzzSupport.h"
 #include <cstddef>
 #include <cstdint>
 #include <juce_audio_processors/juce_audio_processors.h>

@@ -42,9 +42,9 @@ void VoxletAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     // The clock of the next block works from the transport as reported now.
     bool havePosition = false;
-    if (auto* playHead = getPlayHead())
+    if (auto* hostPlayHead = getPlayHead())
     {
-        if (const auto position = playHead->getPosition())
+        if (const auto position = hostPlayHead->getPosition())
         {
             positionInfo.resetToDefault();
             positionInfo.bpm = position->getBpm().orFallback (120.0);
@@ -211,7 +211,6 @@ void VoxletAudioProcessor::setParameterValue (int position, int raw)
         return;
 
     const auto mode = table.sendMode[position];
-    const auto ch = (int) table.channel[position];
 
     if (mode == 2)
     {

@@ -28,7 +28,6 @@ public:
 private:
     static constexpr int textX = 10, textY = 5, textSize = 10;
 
-    MidiCntrState* state;
     juce::String statusText;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppFoot)

@@ -133,7 +133,9 @@ TEST (TimedMidiSender, SendsInDueOrderWithoutAllocating)
         EXPECT_TRUE (sender.add (b, 3, now + 20));
         EXPECT_FALSE (sender.add (tooLong, 4, now));
         if (counted)
+        {
             EXPECT_EQ (counter.count(), 0u);
+        }
     }
 
     sender.start();
