@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <juce_core/juce_core.h>
 
+/** The entry point libFuzzer calls with each input; every target defines it. */
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size);
+
 /** Stops the run (a finding) when an invariant does not hold. */
 inline void fuzzCheck (bool condition)
 {

@@ -1,4 +1,5 @@
 // Any bytes as an identity reply: the device table reads only what is there.
+#include "FuzzSupport.h"
 #include <cstddef>
 #include <cstdint>
 

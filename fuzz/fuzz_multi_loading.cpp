@@ -1,5 +1,6 @@
 // Any bytes as a multi loaded into the edited multi, then as a zone of an edit reply:
 // loading, the zone look-ups and every parameter getter stay inside the data.
+#include "FuzzSupport.h"
 #include <cstddef>
 #include <cstdint>
 #include <juce_events/juce_events.h>

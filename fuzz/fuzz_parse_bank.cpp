@@ -1,5 +1,6 @@
 // Any bytes as a bank image: the parse and every read over the parsed store stay inside
 // the data, and storing or removing objects keeps the image parsing to the same objects.
+#include "FuzzSupport.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

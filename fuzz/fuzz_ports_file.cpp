@@ -1,5 +1,6 @@
 // Any bytes as the ports file: decoding stays inside the data, and a name that comes
 // back is stored again as the same name.
+#include "FuzzSupport.h"
 #include <cstddef>
 #include <cstdint>
 

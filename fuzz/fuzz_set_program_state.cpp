@@ -1,5 +1,6 @@
 // Hands arbitrary bytes to the processor as its program state chunk. An odd first byte
 // puts the chunk's header in front of the rest, so that the slot reader is reached.
+#include "FuzzSupport.h"
 #include <cstddef>
 #include <cstdint>
 #include <juce_audio_processors/juce_audio_processors.h>

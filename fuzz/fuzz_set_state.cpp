@@ -1,6 +1,7 @@
 // Hands arbitrary bytes to the processor as its state chunk; the bank must keep its
 // 64 slots whatever arrives, a trailer is taken whole or not at all, and the host is
 // never shown a value outside 0..1.
+#include "FuzzSupport.h"
 #include <cstddef>
 #include <cstdint>
 #include <juce_audio_processors/juce_audio_processors.h>

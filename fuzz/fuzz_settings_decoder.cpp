@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes through the settings file's reading path: the file's text
 // decoding, the record decoder and the numeric reading of every entry.
+#include "FuzzSupport.h"
 #include <cstddef>
 #include <cstdint>
 #include <juce_core/juce_core.h>

@@ -3,6 +3,7 @@
 // running bulk transfer decoded by the transfer engine. Input layout: byte 0 chooses
 // the object type of the transfer, bit k % 8 of byte 1 whether message k goes in with
 // transfer routing on; the rest is cut after every 0xF7 into messages.
+#include "FuzzSupport.h"
 #include <cstddef>
 #include <cstdint>
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -1,6 +1,7 @@
 // Any (display kind, value) pairs, as host values and page controls hand them in: every
 // text is made without a crash or undefined behaviour, object names come from the
 // factory banks, and texts of the kinds below 2001 depend on nothing else.
+#include "FuzzSupport.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

@@ -152,6 +152,6 @@ void TimedMidiSender::run()
             continue;
         }
 
-        wake.wait (juce::jlimit (1.0, 500.0, waitMs));
+        wake.wait ((int) juce::jlimit (1.0, 500.0, waitMs));
     }
 }

@@ -39,7 +39,7 @@ int pageCodeForKind (int kind)
 
 MainComp::MainComp (VoxletAudioProcessor& p)
     : juce::AudioProcessorEditor (p),
-      processor (p),
+      voxletProcessor (p),
       state (p.cntrState),
       pages (p.cntrState.currentPage, p.cntrState.previousPage),
       router (p.cntrState, *this),
@@ -271,8 +271,8 @@ void MainComp::setPlayMode (int mode)
     if (mode == 1 || mode == 2)
     {
         state.PlayMode = mode;
-        processor.beginParameterGesture (playModePosition);
-        processor.setParameterValue (playModePosition, mode);
+        voxletProcessor.beginParameterGesture (playModePosition);
+        voxletProcessor.setParameterValue (playModePosition, mode);
         appBar->setLit (appBar->programIndex, mode == 1);
         appBar->setLit (appBar->multiIndex, mode == 2);
 

@@ -106,7 +106,7 @@ private:
     void setPitchWheel (int channel, int position) override;
     void setModWheel (int channel, int position) override;
 
-    VoxletAudioProcessor& processor;
+    VoxletAudioProcessor& voxletProcessor;
     MidiCntrState& state;
     PageSwitcher pages;
     ShellEventRouter router;

@@ -4,13 +4,13 @@
 #include "shell/MainComp.h"
 
 VoxletAudioProcessorEditor::VoxletAudioProcessorEditor (VoxletAudioProcessor& p)
-    : juce::AudioProcessorEditor (p), processor (p), tooltips (nullptr, 700)
+    : juce::AudioProcessorEditor (p), voxletProcessor (p), tooltips (nullptr, 700)
 {
     // Setting the limits resizes the empty window, which would overwrite the size
     // remembered by the processor.
-    const auto width = processor.editorWidth, height = processor.editorHeight;
+    const auto width = voxletProcessor.editorWidth, height = voxletProcessor.editorHeight;
 
-    content = std::make_unique<MainComp> (processor);
+    content = std::make_unique<MainComp> (voxletProcessor);
     addAndMakeVisible (*content);
     content->setBounds (0, 0, 10, 10);
     content->addChangeListener (this);
@@ -25,12 +25,12 @@ VoxletAudioProcessorEditor::VoxletAudioProcessorEditor (VoxletAudioProcessor& p)
 
     setSize (width, height);
 
-    processor.addChangeListener (this);
+    voxletProcessor.addChangeListener (this);
 }
 
 VoxletAudioProcessorEditor::~VoxletAudioProcessorEditor()
 {
-    processor.removeChangeListener (this);
+    voxletProcessor.removeChangeListener (this);
     content->removeChangeListener (this);
     resizer.reset();
     content.reset();
@@ -49,6 +49,6 @@ void VoxletAudioProcessorEditor::resized()
     if (resizer != nullptr)
         resizer->setBounds (w - 16, h - 16, 16, 16);
 
-    processor.editorWidth = w;
-    processor.editorHeight = h;
+    voxletProcessor.editorWidth = w;
+    voxletProcessor.editorHeight = h;
 }

@@ -26,7 +26,7 @@ public:
     static constexpr int minWidth = 452, minHeight = 150, maxWidth = 1233, maxHeight = 1092;
 
 private:
-    VoxletAudioProcessor& processor;
+    VoxletAudioProcessor& voxletProcessor;
     EditorLookAndFeel::ScopedDefault lookAndFeel;
     juce::ComponentBoundsConstrainer limits;
     juce::TooltipWindow tooltips;

@@ -1,6 +1,6 @@
 #include "widgets/AppFoot.h"
 
-AppFoot::AppFoot (MidiCntrState* s) : state (s)
+AppFoot::AppFoot (MidiCntrState*)
 {
 }
 

@@ -34,7 +34,6 @@ private:
     static constexpr int textX = 10, textY = 5, textSize = 10;
     static constexpr int minNoticeX = 120, noticeGap = 24;
 
-    MidiCntrState* state;
     juce::String statusText;
     juce::String noticeText;
 

@@ -1,6 +1,6 @@
 #include "widgets/AppSetBarBut.h"
 
-AppSetBarBut::AppSetBarBut (void* o) : owner (o)
+AppSetBarBut::AppSetBarBut (void*)
 {
     setSize (36, 36);
 }

@@ -19,7 +19,5 @@ public:
     int commandCode = 0;
 
 private:
-    void* owner;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppSetBarBut)
 };

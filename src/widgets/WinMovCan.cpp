@@ -15,7 +15,7 @@ void WinMovCan::addListener (winToolListener* listener)
 
 void WinMovCan::hoverAt (int x)
 {
-    const auto code = threeButtons ? zoneAt (x) : (int) close;
+    const auto code = threeButtons ? zoneAt (x) : (int) closeWindow;
     if (code != hoverCode)
     {
         hoverCode = code;
@@ -31,16 +31,16 @@ void WinMovCan::clearHover()
 
 void WinMovCan::pressAt (int x)
 {
-    pressedCode = threeButtons ? zoneAt (x) : (int) close;
+    pressedCode = threeButtons ? zoneAt (x) : (int) closeWindow;
 }
 
 void WinMovCan::releaseAt (int x)
 {
-    releasedCode = threeButtons ? zoneAt (x) : (int) close;
+    releasedCode = threeButtons ? zoneAt (x) : (int) closeWindow;
     if (releasedCode != pressedCode)
         return;
 
-    if (releasedCode == close && quitOnClose)
+    if (releasedCode == closeWindow && quitOnClose)
         return;
 
     const auto code = releasedCode;
@@ -61,7 +61,7 @@ void WinMovCan::paint (juce::Graphics& g)
     {
         case minimise: g.drawImage (buttonsImage, 0, 0, 20, 16, 0, 16, 20, 16); break;
         case fullScreen: g.drawImage (buttonsImage, 20, 0, 15, 16, 20, 16, 15, 16); break;
-        case close: g.drawImage (buttonsImage, 37, 0, 17, 16, 37, 16, 17, 16); break;
+        case closeWindow: g.drawImage (buttonsImage, 37, 0, 17, 16, 37, 16, 17, 16); break;
         default: break;
     }
 }

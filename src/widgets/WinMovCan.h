@@ -15,7 +15,7 @@ public:
     {
         minimise = 120,
         fullScreen = 121,
-        close = 122
+        closeWindow = 122
     };
 
     WinMovCan (bool threeButtons, bool threeButtonsToo, int unused, bool quitOnClose);
@@ -23,7 +23,7 @@ public:
     void addListener (winToolListener* listener);
 
     /** The zone code under x on the three-button bar. */
-    static int zoneAt (int x) noexcept { return x < 20 ? minimise : (x > 37 ? close : fullScreen); }
+    static int zoneAt (int x) noexcept { return x < 20 ? minimise : (x > 37 ? closeWindow : fullScreen); }
 
     /** What a press and a release at x do (the mouse handlers forward here). */
     void pressAt (int x);

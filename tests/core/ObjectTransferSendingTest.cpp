@@ -100,7 +100,9 @@ TEST_F (ObjectTransferSending, AProgramWrittenIntoAChannelAndStoredOnTheInstrume
         EXPECT_EQ (messages[i][8], i < 3 ? 6 : 7);
         EXPECT_EQ (messages[i][9], parts[i % 3]);
         if (i >= 3)
+        {
             EXPECT_EQ (messages[i].size(), 13u); // 0xF7 right after position 10
+        }
     }
 
     // The instrument keeps what was written: the common part with the stored name.

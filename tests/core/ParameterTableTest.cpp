@@ -59,7 +59,9 @@ TEST (ParameterTable, Vst3RowsCarryTheirColumnsAndHostNames)
         EXPECT_EQ (table.displayKind[p], row.displayKind);
         EXPECT_EQ (processor.getParameterName (p), juce::String (row.hostName));
         if (p >= 2304)
+        {
             EXPECT_EQ (table.getValue (p), row.value);
+        }
     }
 
     EXPECT_EQ (table.address[2183], 7);

@@ -130,7 +130,9 @@ TEST (TimedMidiSender, SendsInDueOrderWithoutAllocating)
         EXPECT_TRUE (sender.add (a, 3, now + 10));
         EXPECT_TRUE (sender.add (b, 3, now + 20));
         if (counted)
+        {
             EXPECT_EQ (counter.count(), 0u);
+        }
     }
 
     // A longer message takes its place in the same order: whole, or in pieces sent

@@ -258,7 +258,9 @@ TEST_F (BulkTransferWithInstrument, EachMisbehaviourEndsCleanly)
         EXPECT_EQ (stored (138, 4096), expected ("A", a));
         EXPECT_EQ (stored (138, 4097).getSize(), c.middleStored ? 5020u : 0u);
         if (c.finishes)
+        {
             EXPECT_EQ (stored (138, 4098), expected ("D", d));
+        }
 
         // CANCEL; a reply that comes late finds no engine and changes nothing.
         closeEngine();

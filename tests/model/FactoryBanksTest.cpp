@@ -219,7 +219,9 @@ TEST_F (FactoryBanksTest, EveryProgramFollowsTheLayout)
         const bool organ = bank.isOrganProgram (id);
         organs += organ ? 1 : 0;
         if (organ)
+        {
             EXPECT_EQ (category, 4);
+        }
 
         // Its FX chains exist.
         juce::MemoryBlock common;

@@ -14,7 +14,7 @@ constexpr int entryCount = 10;
 juce::MemoryBlock makeZone (uint8_t mark)
 {
     juce::MemoryOutputStream out;
-    out.writeRepeatedByte ((char) mark, 36);
+    out.writeRepeatedByte (mark, 36);
     out.writeIntBigEndian (0x110);
     out.writeIntBigEndian (shortRecords);
     for (int i = 0; i < shortRecords; ++i)

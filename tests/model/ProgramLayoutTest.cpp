@@ -67,7 +67,7 @@ TEST (ProgramLayout, WalksStopAtTheProgramsEnd)
 {
     // The data ends inside the table: the walk reads no further than the data.
     auto program = makeProgram (2, { 20, 20, 20 }, 5, 0);
-    program.setSize (ProgramLayout::getVptPosition (2) + 30);
+    program.setSize ((size_t) ProgramLayout::getVptPosition (2) + 30);
     ObjProgramEditClass edit;
     edit.setData (program);
     EXPECT_EQ (edit.getVptSize(), 30);

@@ -77,7 +77,7 @@ TEST_F (ReceiveDispatch, EachRowOfTheDispatch)
         const char* what;
         juce::MemoryBlock message;
         int programBankId = 0, setupBankId = 0;
-        std::vector<short> channelCodes, multiCodes;
+        std::vector<short> channelCodes {}, multiCodes {};
         int masterCode = 0;
         bool replyStored = false;
     };

@@ -707,9 +707,9 @@ void gridRow (Image& img, bool selected)
 }
 
 /** The picture of a program category (sheet column) and its variant (row). */
-void categoryGlyph (Graphics& g, Rectangle<float> r, int column, int row, Colour ink)
+void categoryGlyph (Graphics& g, Rectangle<float> r, int column, int row, Colour glyphColour)
 {
-    g.setColour (ink);
+    g.setColour (glyphColour);
     const auto c = r.getCentre();
     const auto s = jmin (r.getWidth(), r.getHeight() * 2.0f) / 100.0f; // unit: a 100 x 50 cell
     auto keys = [&] (float x, float y, float w, float h, int n, bool blacks)
