@@ -497,16 +497,23 @@ private:
         juce::AudioBuffer<float> buffer (juce::jmax (2, instance->getTotalNumOutputChannels()), 512);
         juce::MidiBuffer midi;
 
+        // Blocks come in real time, as from a host, so timed messages keep their order:
+        // each block starts no earlier than the end of the one before it.
+        const auto blockMs = 512.0 * 1000.0 / 48000.0;
+        auto nextBlockMs = juce::Time::getMillisecondCounterHiRes();
         auto runBlocks = [&] (int count)
         {
             for (int i = 0; i < count; ++i)
             {
+                const auto wait = nextBlockMs - juce::Time::getMillisecondCounterHiRes();
+                if (wait > 0.0)
+                    juce::Thread::sleep ((int) std::ceil (wait));
+                nextBlockMs = juce::jmax (nextBlockMs, juce::Time::getMillisecondCounterHiRes()) + blockMs;
+
                 buffer.clear();
                 midi.clear();
                 instance->processBlock (buffer, midi);
                 playHead.advance (512, 48000.0);
-                // Blocks come in real time, as from a host, so timed messages keep their order.
-                juce::Thread::sleep (10);
             }
         };
 
@@ -522,12 +529,21 @@ private:
         instance->releaseResources();
 
         juce::StringArray lines;
+        auto lastStopIn = [] (const juce::StringArray& l)
+        {
+            for (int i = l.size(); --i >= 0;)
+                if (l[i] == "FC")
+                    return i;
+            return -1;
+        };
         for (int tries = 0; tries < 100; ++tries)
         {
             lines.clear();
             lines.addLines (log.loadFileAsString());
             lines.removeEmptyStrings();
-            if (lines.indexOf ("FC") >= 0 && lines.indexOf ("FC") < lines.size() - 1)
+            // The transport's stop is the last one: a first block may send a stop of its own.
+            const auto lastStop = lastStopIn (lines);
+            if (lastStop >= 0 && lastStop < lines.size() - 1)
                 break;
             juce::Thread::sleep (20);
         }
@@ -539,7 +555,7 @@ private:
         for (int i = 0; blockFound && i < levelBlock.size(); ++i)
             blockFound = lines[blockAt + i] == levelBlock[i];
 
-        const auto stopAt = lines.indexOf ("FC");
+        const auto stopAt = lastStopIn (lines);
         std::cout << "  Simulator log: " << lines.size() << " messages; level block "
                   << (blockFound ? "found" : "MISSING") << ", clock " << (lines.contains ("F8") ? "found" : "MISSING")
                   << ", stop " << (stopAt >= 0 ? "found" : "MISSING") << ", song position after it "
