@@ -4,6 +4,7 @@
 #include "model/ObjectType.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/LcdLogic.h"
+#include "support/ReferenceImage.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -215,4 +216,20 @@ TEST (LCD_Comp, BezelIsCentredOnTheDisplay)
     EXPECT_EQ (img.getPixelAt (328, 95).getAlpha(), 0);
     EXPECT_EQ (img.getPixelAt (8, 11).getAlpha(), 0);
     EXPECT_EQ (img.getPixelAt (8, 96).getAlpha(), 0);
+}
+
+TEST (LCD_Comp, PaintingMatchesItsReferences)
+{
+    LCD_Comp plate (-1, 216, 48);
+    plate.showObject (4097, 1, 2, "Concert Grand", "PIANO", "Warm", "USER");
+    expectMatchesReference (plate.createComponentSnapshot (plate.getLocalBounds(), true, 1.0f), "lcd-plate");
+
+    LCD_Comp program (0, 280, 150);
+    program.showObject (33, 2, 1, "Velvet Tines", "", "Bright and warm", "FACTORY");
+    expectMatchesReference (program.createComponentSnapshot (program.getLocalBounds(), true, 1.0f), "lcd-program");
+
+    LCD_Comp chain (2, 212, 104);
+    chain.showTypedNumber (42);
+    chain.nameText = "Hall and Chorus";
+    expectMatchesReference (chain.createComponentSnapshot (chain.getLocalBounds(), true, 1.0f), "lcd-fx-chain");
 }

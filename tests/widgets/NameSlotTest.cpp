@@ -5,6 +5,7 @@
 #include "widgets/ControlEvent.h"
 #include "widgets/NamePlateLogic.h"
 #include "widgets/NameSlot.h"
+#include "support/ReferenceImage.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -126,4 +127,17 @@ TEST (NameSlot, PaintsPlateTextAndPressedEdge)
     for (int x = 0; x < 58; ++x)
         light += s.getPixelAt (x, 9).getBrightness() > 0.6f ? 1 : 0;
     EXPECT_GT (light, 2);
+}
+
+TEST (NameSlot, PaintingMatchesItsReferences)
+{
+    NameSlot plate (0, 0);
+    plate.setBounds (0, 0, 58, 70);
+    plate.setProgram ("BS2:0210", "Soft Bright Pad     ", 5, 2);
+    expectMatchesReference (plate.createComponentSnapshot (plate.getLocalBounds(), true, 1.0f), "name-plate");
+
+    NameSlot strip (1, 0);
+    strip.setBounds (0, 0, 58, 18);
+    strip.setCategoryText ("Str/Pads");
+    expectMatchesReference (strip.createComponentSnapshot (strip.getLocalBounds(), true, 1.0f), "name-strip");
 }
