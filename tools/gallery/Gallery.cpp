@@ -18,6 +18,8 @@
 #include "widgets/AppSetBarBut.h"
 #include "widgets/EditorLookAndFeel.h"
 #include "widgets/FeelAndLook.h"
+#include "widgets/LCD_Comp.h"
+#include "widgets/NameSlot.h"
 #include "widgets/StsBut.h"
 #include "widgets/StsResor.h"
 #include "widgets/WinMovCan.h"
@@ -264,6 +266,70 @@ bool renderEditor (const juce::File& dir)
     editor.reset();
     return ok;
 }
+
+bool renderLcdAndNamePlates (const juce::File& dir)
+{
+    std::vector<LCD_Comp*> lcds;
+    Sheet sheet (1000, 720, [&lcds] (juce::Graphics& g) {
+        for (auto* lcd : lcds)
+        {
+            const auto plate = lcd->type == -1;
+            drawLcdBezel (*lcd, g, lcd->getX(), lcd->getY(), plate ? (int) (320 * lcd->scale) : lcd->getWidth() + 20,
+                          plate ? (int) (84 * lcd->scale) : lcd->getHeight() + 20, lcd->getWidth(), lcd->getHeight());
+        }
+    });
+    auto addLcd = [&sheet, &lcds] (int type, int w, int h, int x, int y, float scale) {
+        auto* lcd = sheet.own (new LCD_Comp (type, w, h));
+        lcd->setPositionAndScale (x, y, scale);
+        lcds.push_back (lcd);
+        return lcd;
+    };
+
+    sheet.caption (20, 10, "LCD plate: an object, typed keypad digits; at scale 1.5 below right");
+    addLcd (-1, 212, 104, 72, 78, 1.0f)->showObject (4097, 1, 2, "Concert Grand", "PIANO", "", "USER");
+    auto* typing = addLcd (-1, 212, 104, 392, 78, 1.0f);
+    typing->showObject (12, 2, 1, "Stage Tines", "E. PIANO", "", "FACTORY");
+    typing->showTypedNumber (1234);
+    addLcd (-1, 212, 104, 600, 600, 1.5f)->showObject (5, 4, 3, "Drawbar Full Stops", "ORGAN", "", "FACTORY");
+
+    sheet.caption (20, 150, "Program displays, multi display, FX chain display");
+    addLcd (0, 280, 150, 30, 200, 1.0f)->showObject (33, 2, 1, "Velvet Tines", "", "Bright and warm", "FACTORY");
+    addLcd (0, 280, 150, 350, 200, 1.0f)->showObject (4100, 5, 3, "Silk Strings", "", "Slow attack", "USER");
+    addLcd (0, 280, 150, 670, 200, 1.0f)->showObject (501, 11, 2, "Glass Bells", "", "", "FACTORY");
+    addLcd (1, 280, 150, 30, 380, 1.0f)->showObject (7, 0, 0, "Split Bass Piano", "", "", "");
+    addLcd (2, 212, 104, 360, 400, 1.0f)->showObject (4200, 0, 0, "Hall and Chorus", "", "", "");
+    auto* keyed = addLcd (0, 280, 150, 670, 380, 1.0f);
+    keyed->showObject (9, 1, 2, "Bright Grand", "", "", "FACTORY");
+    keyed->showTypedNumber (42);
+
+    sheet.caption (20, 550, "Name plates: header (third pressed) and strip");
+    const struct
+    {
+        const char* id;
+        const char* name;
+        int category, sub;
+    } programs[] = {
+        { "BS1:0001", "Standard Grand      ", 1, 0 }, { "BS1:0033", "Velvet Tines        ", 2, 1 },
+        { "BS2:0210", "Soft Bright Pad     ", 5, 2 }, { "USR:4097", "Full Stops          ", 4, 3 },
+        { "BS3:0400", "Fat Saw Lead        ", 8, 0 }, { "USR:4200", "Kit Room            ", 10, 0 },
+    };
+    for (int i = 0; i < 6; ++i)
+    {
+        auto* plate = sheet.own (new NameSlot (0, i));
+        plate->setBounds (20 + i * 61, 575, 58, 70);
+        plate->setProgram (programs[i].id, programs[i].name, programs[i].category, programs[i].sub);
+        if (i == 2)
+            plate->press();
+    }
+    const char* strips[] = { "Piano", "E.Piano", "Str/Pads", "Organ", "Leads", "Drums" };
+    for (int i = 0; i < 6; ++i)
+    {
+        auto* strip = sheet.own (new NameSlot (1, 0));
+        strip->setBounds (20 + i * 61, 660, 58, 18);
+        strip->setCategoryText (strips[i]);
+    }
+    return save (sheet, dir, "widgets-lcd-nameplates");
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -292,6 +358,7 @@ int main (int argc, char** argv)
             ok = renderSkin (outDir, *state) && ok;
             ok = renderResor (outDir, *state) && ok;
             ok = renderChrome (outDir, *state) && ok;
+            ok = renderLcdAndNamePlates (outDir) && ok;
             ok = renderEditor (outDir) && ok;
             juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
         }
