@@ -16,10 +16,14 @@
 #include "snapshot/EditorSnapshot.h"
 #include "widgets/AppFoot.h"
 #include "widgets/AppSetBarBut.h"
+#include "widgets/BigKnob.h"
 #include "widgets/EditorLookAndFeel.h"
 #include "widgets/FeelAndLook.h"
 #include "widgets/StsBut.h"
+#include "widgets/StsLabel.h"
 #include "widgets/StsResor.h"
+#include "widgets/Vu_Meter.h"
+#include "widgets/WheelCnt.h"
 #include "widgets/WinMovCan.h"
 #include "widgets/WoodSide.h"
 
@@ -233,6 +237,49 @@ bool renderChrome (const juce::File& dir, MidiCntrState& state)
     return save (sheet, dir, "widgets-chrome");
 }
 
+bool renderKnobWheelsMeters (const juce::File& dir)
+{
+    Sheet sheet (820, 420);
+    sheet.caption (20, 10, "BigKnob (data-entry knob)");
+    sheet.own (new BigKnob())->setTopLeftPosition (20, 34);
+
+    sheet.caption (180, 10, "WheelCnt: pitch (spring-back) and modulation at 0, 64, 127; x1.25");
+    int x = 180;
+    for (const bool pitch : { true, false })
+        for (const int position : { 0, 64, 127 })
+        {
+            auto* wheel = sheet.own (new WheelCnt (pitch ? 64 : 0, pitch));
+            wheel->setPosition (position, false);
+            wheel->setBoundsUnscaled (x, 34, 33, 130);
+            x += 45;
+        }
+    auto* scaled = sheet.own (new WheelCnt (96, false));
+    scaled->setBoundsUnscaled (x, 28, 33, 130);
+    scaled->setScale (1.25f);
+
+    sheet.caption (20, 200, "Vu_Meter at 0, 32, 64, 100, 127");
+    for (int i = 0; i < 5; ++i)
+    {
+        auto* meter = sheet.own (new Vu_Meter());
+        meter->setMeterBounds (30 + i * 20, 226, 5, 109);
+        meter->setLevel (juce::jmin (127, i * 32 - (i == 3 ? 28 : 0)));
+    }
+
+    sheet.caption (180, 200, "StsLabel: plain, bold, framed");
+    auto* plain = sheet.own (new StsLabel());
+    plain->setTextAndFont ("ZQ 6 found on port 2", "Arial", 13.0f, juce::Colour (0xffd0d6dc));
+    plain->setBounds (180, 226, 220, 20);
+    auto* bold = sheet.own (new StsLabel());
+    bold->setTextAndFont ("Turn the knob to choose", "Arial", 15.0f, juce::Colour (0xff00b4e6));
+    bold->setFontStyle (juce::Font::bold);
+    bold->setBounds (180, 256, 220, 22);
+    auto* framed = sheet.own (new StsLabel());
+    framed->setTextAndFont ("12.5 ms", "Arial", 13.0f, juce::Colours::white);
+    framed->setFramed();
+    framed->setBounds (180, 290, 90, 22);
+    return save (sheet, dir, "widgets-knob-wheels-meters");
+}
+
 bool renderEditor (const juce::File& dir)
 {
     // The processor's tables are large: it lives on the heap, built by the plug-in
@@ -292,6 +339,7 @@ int main (int argc, char** argv)
             ok = renderSkin (outDir, *state) && ok;
             ok = renderResor (outDir, *state) && ok;
             ok = renderChrome (outDir, *state) && ok;
+            ok = renderKnobWheelsMeters (outDir) && ok;
             ok = renderEditor (outDir) && ok;
             juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
         }
