@@ -22,6 +22,7 @@
 #include "widgets/StsBut.h"
 #include "widgets/StsLabel.h"
 #include "widgets/StsResor.h"
+#include "widgets/TlmCont.h"
 #include "widgets/Vu_Meter.h"
 #include "widgets/WheelCnt.h"
 #include "widgets/WinMovCan.h"
@@ -280,6 +281,38 @@ bool renderKnobWheelsMeters (const juce::File& dir)
     return save (sheet, dir, "widgets-knob-wheels-meters");
 }
 
+bool renderZoneFields (const juce::File& dir, MidiCntrState& state)
+{
+    Sheet sheet (560, 200);
+    const struct
+    {
+        int style, minimum, maximum, displayKind, appearance;
+        const char* title;
+    } rows[] = {
+        { 0, -1, 127, 783, 99, "Style 0: popup field (\"NONE\", 0 .. 127)" },
+        { 50, 0, 127, 1, 99, "Style 50: slim drag field" },
+        { 50, 0, 3, 1, 99, "Style 50, small range: steps on a press" },
+        { 54, 0, 127, 1, 1, "Style 54: program field" },
+    };
+    int y = 10;
+    for (const auto& row : rows)
+    {
+        sheet.caption (10, y + 3, row.title);
+        const int values[] = { row.minimum, (row.minimum + row.maximum) / 2, row.maximum };
+        for (int i = 0; i < 3; ++i)
+        {
+            auto* field = sheet.own (new TlmCont (&state));
+            field->setParameter (15, "Key Zone Low", row.minimum, row.maximum, row.displayKind);
+            field->setStyleAndBounds (300 + i * 86, y, 80, row.style == 50 ? 18 : (row.style == 54 ? 24 : 22), row.style);
+            if (row.appearance == 1)
+                field->setAppearance (1);
+            field->setValue (values[i]);
+        }
+        y += 44;
+    }
+    return save (sheet, dir, "widgets-zone-fields");
+}
+
 bool renderEditor (const juce::File& dir)
 {
     // The processor's tables are large: it lives on the heap, built by the plug-in
@@ -340,6 +373,7 @@ int main (int argc, char** argv)
             ok = renderResor (outDir, *state) && ok;
             ok = renderChrome (outDir, *state) && ok;
             ok = renderKnobWheelsMeters (outDir) && ok;
+            ok = renderZoneFields (outDir, *state) && ok;
             ok = renderEditor (outDir) && ok;
             juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
         }
