@@ -16,12 +16,17 @@
 #include "snapshot/EditorSnapshot.h"
 #include "widgets/AppFoot.h"
 #include "widgets/AppSetBarBut.h"
+#include "widgets/BigKnob.h"
 #include "widgets/EditorLookAndFeel.h"
 #include "widgets/FeelAndLook.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/NameSlot.h"
 #include "widgets/StsBut.h"
+#include "widgets/StsLabel.h"
 #include "widgets/StsResor.h"
+#include "widgets/TlmCont.h"
+#include "widgets/Vu_Meter.h"
+#include "widgets/WheelCnt.h"
 #include "widgets/WinMovCan.h"
 #include "widgets/WoodSide.h"
 
@@ -235,6 +240,81 @@ bool renderChrome (const juce::File& dir, MidiCntrState& state)
     return save (sheet, dir, "widgets-chrome");
 }
 
+bool renderKnobWheelsMeters (const juce::File& dir)
+{
+    Sheet sheet (820, 420);
+    sheet.caption (20, 10, "BigKnob (data-entry knob)");
+    sheet.own (new BigKnob())->setTopLeftPosition (20, 34);
+
+    sheet.caption (180, 10, "WheelCnt: pitch (spring-back) and modulation at 0, 64, 127; x1.25");
+    int x = 180;
+    for (const bool pitch : { true, false })
+        for (const int position : { 0, 64, 127 })
+        {
+            auto* wheel = sheet.own (new WheelCnt (pitch ? 64 : 0, pitch));
+            wheel->setPosition (position, false);
+            wheel->setBoundsUnscaled (x, 34, 33, 130);
+            x += 45;
+        }
+    auto* scaled = sheet.own (new WheelCnt (96, false));
+    scaled->setBoundsUnscaled (x, 28, 33, 130);
+    scaled->setScale (1.25f);
+
+    sheet.caption (20, 200, "Vu_Meter at 0, 32, 64, 100, 127");
+    for (int i = 0; i < 5; ++i)
+    {
+        auto* meter = sheet.own (new Vu_Meter());
+        meter->setMeterBounds (30 + i * 20, 226, 5, 109);
+        meter->setLevel (juce::jmin (127, i * 32 - (i == 3 ? 28 : 0)));
+    }
+
+    sheet.caption (180, 200, "StsLabel: plain, bold, framed");
+    auto* plain = sheet.own (new StsLabel());
+    plain->setTextAndFont ("ZQ 6 found on port 2", "Arial", 13.0f, juce::Colour (0xffd0d6dc));
+    plain->setBounds (180, 226, 220, 20);
+    auto* bold = sheet.own (new StsLabel());
+    bold->setTextAndFont ("Turn the knob to choose", "Arial", 15.0f, juce::Colour (0xff00b4e6));
+    bold->setFontStyle (juce::Font::bold);
+    bold->setBounds (180, 256, 220, 22);
+    auto* framed = sheet.own (new StsLabel());
+    framed->setTextAndFont ("12.5 ms", "Arial", 13.0f, juce::Colours::white);
+    framed->setFramed();
+    framed->setBounds (180, 290, 90, 22);
+    return save (sheet, dir, "widgets-knob-wheels-meters");
+}
+
+bool renderZoneFields (const juce::File& dir, MidiCntrState& state)
+{
+    Sheet sheet (560, 200);
+    const struct
+    {
+        int style, minimum, maximum, displayKind, appearance;
+        const char* title;
+    } rows[] = {
+        { 0, -1, 127, 783, 99, "Style 0: popup field (\"NONE\", 0 .. 127)" },
+        { 50, 0, 127, 1, 99, "Style 50: slim drag field" },
+        { 50, 0, 3, 1, 99, "Style 50, small range: steps on a press" },
+        { 54, 0, 127, 1, 1, "Style 54: program field" },
+    };
+    int y = 10;
+    for (const auto& row : rows)
+    {
+        sheet.caption (10, y + 3, row.title);
+        const int values[] = { row.minimum, (row.minimum + row.maximum) / 2, row.maximum };
+        for (int i = 0; i < 3; ++i)
+        {
+            auto* field = sheet.own (new TlmCont (&state));
+            field->setParameter (15, "Key Zone Low", row.minimum, row.maximum, row.displayKind);
+            field->setStyleAndBounds (300 + i * 86, y, 80, row.style == 50 ? 18 : (row.style == 54 ? 24 : 22), row.style);
+            if (row.appearance == 1)
+                field->setAppearance (1);
+            field->setValue (values[i]);
+        }
+        y += 44;
+    }
+    return save (sheet, dir, "widgets-zone-fields");
+}
+
 bool renderEditor (const juce::File& dir)
 {
     // The processor's tables are large: it lives on the heap, built by the plug-in
@@ -359,6 +439,8 @@ int main (int argc, char** argv)
             ok = renderResor (outDir, *state) && ok;
             ok = renderChrome (outDir, *state) && ok;
             ok = renderLcdAndNamePlates (outDir) && ok;
+            ok = renderKnobWheelsMeters (outDir) && ok;
+            ok = renderZoneFields (outDir, *state) && ok;
             ok = renderEditor (outDir) && ok;
             juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
         }

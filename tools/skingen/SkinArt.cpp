@@ -352,7 +352,8 @@ void dataEntryKnob (Image& img)
     ColourGradient shadow (Colour (0x90000000), c.x, c.y + 6, Colour (0x00000000), c.x + 124, c.y + 6, true);
     g.setGradientFill (shadow);
     g.fillEllipse (r);
-    const auto disc = r.reduced (16.0f).translated (0, -4);
+    // The knob shows the picture from (20, 20) on: the disc lies wholly inside that part.
+    const auto disc = r.reduced (26.0f).translated (0, -2);
     g.setGradientFill (ColourGradient (Colour (0xffe4e6ea), disc.getCentreX() - 40, disc.getY(),
                                        Colour (0xff8c9098), disc.getCentreX() + 50, disc.getBottom(), true));
     g.fillEllipse (disc);
