@@ -47,7 +47,7 @@ public:
     /** Vertical offset of a drawbar's art for its value (maxima 8 and 127; others 0). */
     static int drawbarOffset (int value, int maximum) noexcept;
 
-    /** The text shown for the value, empty until the control is fed. */
+    /** Whether the page has fed a value yet: until then it lies below the range and no text shows. */
     bool isFed() const noexcept { return value >= minimum; }
 
     int value = -9;
