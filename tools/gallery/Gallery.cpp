@@ -23,6 +23,8 @@
 #include "widgets/NameSlot.h"
 #include "widgets/StsBut.h"
 #include "widgets/StsLabel.h"
+#include "widgets/SkinImage.h"
+#include "widgets/StsCont.h"
 #include "widgets/StsResor.h"
 #include "widgets/TlmCont.h"
 #include "widgets/Vu_Meter.h"
@@ -206,6 +208,144 @@ bool renderResor (const juce::File& dir, MidiCntrState& state)
     sheet.caption (20, 200, "drawFaderCap at scale 1.5: black, silver, wood");
     sheet.caption (320, 230, "piano keys");
     return save (sheet, dir, "widgets-resor");
+}
+
+/** A drawbar handle picture of the kind the organ page puts in a drawbar's first slot. */
+juce::Image drawbarHandle (juce::Colour colour)
+{
+    juce::Image image (juce::Image::ARGB, 32, 151, true);
+    juce::Graphics g (image);
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff8c8c8c), 0.0f, 0.0f, juce::Colour (0xff3a3a3a), 32.0f, 0.0f, false));
+    g.fillRect (13, 0, 6, 112);
+    juce::ColourGradient body (colour.brighter (0.4f), 0.0f, 0.0f, colour.darker (0.6f), 32.0f, 0.0f, false);
+    body.addColour (0.35, colour);
+    g.setGradientFill (body);
+    g.fillRoundedRectangle (2.0f, 108.0f, 28.0f, 40.0f, 5.0f);
+    g.setColour (juce::Colours::black.withAlpha (0.5f));
+    g.drawRoundedRectangle (2.5f, 108.5f, 27.0f, 39.0f, 5.0f, 1.0f);
+    g.setColour (colour.contrasting (0.6f).withAlpha (0.7f));
+    g.fillRect (6, 126, 20, 2);
+    return image;
+}
+
+/** Every style of the value control at its minimum, middle and maximum value, and its
+    pressed or dragged state where it has one. */
+bool renderValueControls (const juce::File& dir, MidiCntrState& state)
+{
+    auto& skin = state.feelAndLook;
+    Sheet sheet (1000, 900, [&skin] (juce::Graphics& g) {
+        skin.fillSkinRect (g, 10, 30, 980, 310, skin.texturedPanelColour, true);
+        skin.fillSkinRect (g, 10, 370, 980, 250, skin.titledPanelColour, true);
+        skin.fillSkinRect (g, 10, 650, 980, 240, 0xff191a1e, true);
+    });
+
+    auto add = [&] (int style, const juce::String& name, int x, int y, int w, int h, int minimum, int maximum, int value,
+                    const juce::String& text) {
+        auto* c = sheet.own (new StsCont (&state.stsResor));
+        c->configure (1, name, x, y, w, h, minimum, maximum, style);
+        c->setValueAndText (value, text);
+        return c;
+    };
+    auto level = [] (int v) { return juce::String (v) + " dB"; };
+
+    sheet.caption (20, 10, "Knobs (3): min, middle, max");
+    for (int i = 0; i < 3; ++i)
+    {
+        const int v = i * 127 / 2 + (i == 1 ? 1 : 0);
+        add (3, "CUTOFF", 20 + i * 70, 40, 66, 80, 0, 127, v, juce::String (v));
+        add (3, "", 20 + i * 70, 130, 66, 60, -64, 63, v - 64, juce::String (v - 64));
+    }
+    sheet.caption (240, 10, "Faders (4): min, mid, max, dragged, silver, wood; plain");
+    for (int i = 0; i < 6; ++i)
+    {
+        const int v = i < 3 ? -96 + i * 60 : -20 + i * 4;
+        auto* f = add (4, "LEVEL", 240 + i * 54, 40, 50, 200, -96, 24, v, level (v));
+        if (i == 3)
+            f->press (5, 100);
+        f->capVariant = i >= 4 ? i - 3 : 0;
+    }
+    for (int i = 0; i < 2; ++i)
+        add (4, "", 570 + i * 54, 60, 50, 180, 0, 127, i == 0 ? 20 : 110, juce::String (i == 0 ? 20 : 110));
+
+    sheet.caption (690, 10, "Sliders (10): cap where configured; dragged");
+    for (int i = 0; i < 4; ++i)
+    {
+        const int v = i < 3 ? i * 64 : 90;
+        auto* c = add (10, "PAN", 690 + i * 70, 40, 60, 190, 0, 127, std::min (v, 127), juce::String (std::min (v, 127)));
+        c->images[1] = SkinImage::get ("sliderTrack");
+        if (i == 3)
+            c->press (5, 50);
+    }
+
+    sheet.caption (20, 350, "Drawbars (77): 0..8 and 0..127 at min, mid, max");
+    const juce::Colour handles[] = { juce::Colour (0xff7a4a22), juce::Colour (0xffeeeeea), juce::Colour (0xff1c1c1c) };
+    for (int i = 0; i < 6; ++i)
+    {
+        const auto maximum = i < 3 ? 8 : 127;
+        const auto v = (i % 3) * maximum / 2;
+        auto* d = add (77, "", 20 + i * 50, 390, 35, 178, 0, maximum, v, juce::String (v));
+        d->images[1] = drawbarHandle (handles[i % 3]);
+    }
+
+    sheet.caption (340, 380, "LEDs (1, 101): off, on, pressed");
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* led = add (1, "CHORUS", 340 + i * 110, 396, 100, 34, 0, 1, i == 0 ? 0 : 1, {});
+        if (i == 2)
+            led->press (5, 5);
+        auto* b = add (101, "MUTE", 340 + i * 110, 436, 60, 30, 0, 1, i == 0 ? 0 : 1, {});
+        if (i == 2)
+            b->press (30, 5);
+    }
+
+    sheet.caption (690, 380, "Switches (13): min, max, pressed");
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* sw = add (13, "BRAKE", 690 + i * 95, 400, 80, 48, 0, 127, i == 0 ? 0 : 127, {});
+        sw->barText = i == 0 ? "OFF" : "ON";
+        if (i == 2)
+            sw->press (5, 30);
+    }
+
+    sheet.caption (340, 480, "Push (0) and step (8) plates: min, mid, max, pressed");
+    for (int i = 0; i < 4; ++i)
+    {
+        const int v = i < 3 ? i * 2 : 2;
+        auto* p = add (0, "PROGRAM", 340 + i * 110, 500, 100, 34, 0, 4, v, "A" + juce::String (v + 1));
+        if (i == 3)
+            p->press (5, 20);
+        auto* st = add (8, "SPLIT", 340 + i * 110, 550, 100, 34, 0, 4, v, juce::String (v + 1) + " / 5");
+        if (i == 3)
+            st->press (5, 20);
+    }
+
+    sheet.caption (20, 630, "Keys (200, 201): off, on; number plates (202)");
+    for (int i = 0; i < 3; ++i)
+    {
+        if (i < 2)
+            add (200, "", 20 + i * 30, 670, 17, 11, 0, 1, i == 0 ? 0 : 1, {});
+        if (i < 2)
+            add (201, "", 20 + i * 30, 690, 17, 11, 0, 1, i == 0 ? 0 : 1, {});
+        const int v = 1 + i * 15 / 2;
+        add (202, "CH", 100 + i * 70, 665, 60, 30, 1, 16, v, juce::String (v));
+    }
+    sheet.caption (360, 630, "Step plates (203): min, mid, max, pressed, no label; not yet fed");
+    for (int i = 0; i < 5; ++i)
+    {
+        const int v = i < 3 ? i : (i == 3 ? 1 : 3);
+        auto* p = add (203, "", 360 + i * 44, 670, 34, 11, 0, 3, v, {});
+        p->labels = { "OFF", "ON", "AUTO" };
+        if (i == 3)
+            p->press (5, 5);
+    }
+    auto* unfedKnob = sheet.own (new StsCont (&state.stsResor));
+    unfedKnob->configure (1, "RESO", 360, 720, 66, 80, 0, 127, 3);
+    auto* unfedFader = sheet.own (new StsCont (&state.stsResor));
+    unfedFader->configure (1, "LEVEL", 440, 716, 50, 170, 0, 127, 4);
+    auto* unfedLed = sheet.own (new StsCont (&state.stsResor));
+    unfedLed->configure (1, "LOCAL", 510, 730, 100, 34, 0, 1, 1);
+
+    return save (sheet, dir, "widgets-value-controls");
 }
 
 bool renderChrome (const juce::File& dir, MidiCntrState& state)
@@ -441,6 +581,7 @@ int main (int argc, char** argv)
             ok = renderLcdAndNamePlates (outDir) && ok;
             ok = renderKnobWheelsMeters (outDir) && ok;
             ok = renderZoneFields (outDir, *state) && ok;
+            ok = renderValueControls (outDir, *state) && ok;
             ok = renderEditor (outDir) && ok;
             juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
         }
