@@ -25,6 +25,8 @@ void GridCore::setRowHeight (int h)
 
 void GridCore::setChannelAndListId (int newListId, int newChannel)
 {
+    // The event word has 12 bits of sub and 4 of channel.
+    jassert (juce::isPositiveAndBelow (newListId, 2048) && juce::isPositiveAndBelow (newChannel, 16));
     listId = newListId;
     channel = newChannel;
 }

@@ -91,14 +91,23 @@ void StsGrid::timerCallback()
     repeatTick();
 }
 
-juce::Font StsGrid::font (int fontHeight, bool bold) const
+void StsGrid::updateFonts()
 {
-    return juce::Font ("Arial", bold ? "Bold" : "Regular", (float) fontHeight);
+    const int heights[3] { numberFontHeight, nameFontHeight, categoryFontHeight };
+    for (int i = 0; i < 3; ++i)
+    {
+        if (fonts.heights[i] == heights[i])
+            continue;
+        fonts.heights[i] = heights[i];
+        fonts.regular[i] = juce::Font ("Arial", "Regular", (float) heights[i]);
+        fonts.bold[i] = juce::Font ("Arial", "Bold", (float) heights[i]);
+    }
 }
 
 void StsGrid::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff000000u));
+    updateFonts();
     const auto area = juce::Rectangle<float> (0.0f, 0.0f, (float) width, (float) height);
 
     if (! categoryIcons)
@@ -152,15 +161,15 @@ void StsGrid::paintPlainRow (juce::Graphics& g, int id, int rowY, bool selected)
 
     const auto x0 = getColumnWidth (0);
     g.setColour (selected ? selectedNumberColour : numberColour);
-    g.setFont (font (numberFontHeight, selected));
+    g.setFont (selected ? fonts.bold[0] : fonts.regular[0]);
     g.drawSingleLineText (formatNumber (id, false), 7, baseline);
 
     g.setColour (selected ? selectedNameColour : nameColour);
-    g.setFont (font (nameFontHeight, selected));
+    g.setFont (selected ? fonts.bold[1] : fonts.regular[1]);
     g.drawSingleLineText (store != nullptr ? store->getName (id) : juce::String(), x0 + 6, baseline);
 
     g.setColour (selected ? selectedCategoryColour : categoryColour);
-    g.setFont (font (categoryFontHeight, selected));
+    g.setFont (selected ? fonts.bold[2] : fonts.regular[2]);
     g.drawText (getRowCategoryText (id), 0, baseline - 6, listWidth - 8, 20, juce::Justification::centredRight, true);
 }
 
@@ -173,22 +182,22 @@ void StsGrid::paintIconRow (juce::Graphics& g, int id, int rowY, bool selected)
     g.drawImage (selected ? selectedRowImage : rowImage, 0, rowY, 290, 58, 0, 0, 290, 58);
 
     g.setColour (juce::Colour (0xffecb613u));
-    g.setFont (font (numberFontHeight, selected));
+    g.setFont (selected ? fonts.bold[0] : fonts.regular[0]);
     g.drawSingleLineText (formatNumber (id, true), 7, baseline);
 
     g.setColour (selected ? selectedNameColour : nameColour);
-    g.setFont (font (nameFontHeight, selected));
+    g.setFont (selected ? fonts.bold[1] : fonts.regular[1]);
     g.drawSingleLineText (store != nullptr ? store->getName (id) : juce::String(), x0 + 66, baseline);
 
     g.setColour (selected ? selectedCategoryColour : juce::Colour (0xff8bb5e2u));
-    g.setFont (font (categoryFontHeight, selected));
+    g.setFont (selected ? fonts.bold[2] : fonts.regular[2]);
     g.drawText (getRowCategoryText (id), 0, baseline - 6, listWidth - 8, 20, juce::Justification::centredRight, true);
 
     if (store == nullptr)
         return;
 
     g.setColour (juce::Colour (0xffddddddu));
-    g.setFont (juce::Font ("Arial", "Regular", 10.0f));
+    g.setFont (descriptionFont);
     g.drawText (store->getProgramDescription (id), 6, baseline + 10, 280, 26, juce::Justification::centredLeft, true);
 
     const auto hasData = store->getObjectSize (id) > 23;

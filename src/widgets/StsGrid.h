@@ -65,12 +65,21 @@ protected:
 private:
     void paintPlainRow (juce::Graphics& g, int id, int rowY, bool selected);
     void paintIconRow (juce::Graphics& g, int id, int rowY, bool selected);
-    juce::Font font (int fontHeight, bool bold) const;
+    /** The three texts' fonts, regular and bold, made again only when a height changed. */
+    void updateFonts();
+
+    struct RowFonts
+    {
+        int heights[3] { -1, -1, -1 };
+        juce::Font regular[3], bold[3];
+    };
 
     ObjectStore* store = nullptr;
     bool categoryIcons = false;
 
     juce::Image backgroundImage, thumbImage, selectedRowImage, rowImage, categoryIconSheet;
+    RowFonts fonts;
+    juce::Font descriptionFont { "Arial", "Regular", 10.0f };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsGrid)
 };
