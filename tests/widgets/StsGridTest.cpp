@@ -272,3 +272,45 @@ TEST (StsGrid, IconRowsShowTheCategoryIcon)
     const auto plain = bare.createComponentSnapshot (bare.getLocalBounds());
     EXPECT_NE (brightness (picture, icon), brightness (plain, icon));
 }
+
+TEST (StsGrid, MouseAndWheelReachTheList)
+{
+    auto grid = makeSelectorList (ObjectType::programs);
+    grid->listWidth = 290;
+    grid->setListMode (4, 0);
+
+    auto event = [&grid] (int x, int y, juce::ModifierKeys mods)
+    {
+        const auto now = juce::Time::getCurrentTime();
+        const juce::Point<float> at ((float) x, (float) y);
+        return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), at, mods, 0.0f, 0.0f, 0.0f, 0.0f,
+                                 0.0f, grid.get(), grid.get(), now, at, now, 1, false);
+    };
+
+    grid->mouseDown (event (240, 40, juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier)));
+    grid->mouseDown (event (20, 5, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier)));
+    ASSERT_EQ (grid->pendingEvents.size(), 3);
+    EXPECT_EQ (ControlEvent::kind (grid->pendingEvents[0]), 7);
+    EXPECT_EQ (ControlEvent::value (grid->pendingEvents[0]), grid->getRowId (1));
+    EXPECT_EQ (ControlEvent::kind (grid->pendingEvents[1]), 88);
+    EXPECT_EQ (ControlEvent::kind (grid->pendingEvents[2]), 7);
+    EXPECT_EQ (grid->selectedRow, 0);
+
+    // A press below the thumb steps once and repeats until the release.
+    grid->mouseDown (event (270, 300, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier)));
+    EXPECT_EQ (grid->topRow, 1);
+    EXPECT_TRUE (grid->isTimerRunning());
+    grid->timerCallback();
+    EXPECT_EQ (grid->topRow, 2);
+    grid->mouseUp (event (270, 300, {}));
+    EXPECT_FALSE (grid->isTimerRunning());
+
+    juce::MouseWheelDetails wheel {};
+    wheel.deltaY = -0.2f;
+    grid->mouseWheelMove (event (100, 100, {}), wheel);
+    EXPECT_EQ (grid->topRow, 3);
+    wheel.deltaY = 0.2f;
+    grid->mouseWheelMove (event (100, 100, {}), wheel);
+    EXPECT_EQ (grid->topRow, 2);
+    EXPECT_FALSE (grid->keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
+}
