@@ -62,7 +62,9 @@ juce::String StsGrid::getRowCategoryText (int id) const
 
 void StsGrid::mouseDown (const juce::MouseEvent& e)
 {
-    grabKeyboardFocus();
+    // Only a list on the screen can take the focus (events may also come from code).
+    if (isShowing())
+        grabKeyboardFocus();
     press (e.x, e.y, e.mods.isRightButtonDown());
 }
 

@@ -13,30 +13,35 @@
 
 namespace
 {
-const ObjectStore& factoryStore (int type)
+/** The factory stores, parsed on first use, and lists over them set up as the selector
+    pages set theirs up. */
+struct StsGridTest : ::testing::Test
 {
-    static std::map<int, std::unique_ptr<ObjectStore>> stores;
-    auto& store = stores[type];
-    if (store == nullptr)
+    ObjectStore& factoryStore (int type)
     {
-        store = std::make_unique<ObjectStore>();
-        const auto image = FactoryBanks::getImage (type);
-        store->parseBank (type, image.data, image.size, image.parseCount);
+        auto& store = stores[type];
+        if (store == nullptr)
+        {
+            store = std::make_unique<ObjectStore>();
+            const auto image = FactoryBanks::getImage (type);
+            store->parseBank (type, image.data, image.size, image.parseCount);
+        }
+        return *store;
     }
-    return *store;
-}
 
-/** A list set up as the selector pages set theirs up. */
-std::unique_ptr<StsGrid> makeSelectorList (int type, int height = 476)
-{
-    auto grid = std::make_unique<StsGrid> (const_cast<ObjectStore*> (&factoryStore (type)), false);
-    juce::Array<int> widths { 50, 180, 0, 0 };
-    grid->setColumnWidths (widths);
-    grid->setRowHeight (34);
-    grid->setDefaultColours();
-    grid->setBounds (0, 0, 274, height);
-    return grid;
-}
+    std::unique_ptr<StsGrid> makeSelectorList (int type, int height = 476)
+    {
+        auto grid = std::make_unique<StsGrid> (&factoryStore (type), false);
+        juce::Array<int> widths { 50, 180, 0, 0 };
+        grid->setColumnWidths (widths);
+        grid->setRowHeight (34);
+        grid->setDefaultColours();
+        grid->setBounds (0, 0, 274, height);
+        return grid;
+    }
+
+    std::map<int, std::unique_ptr<ObjectStore>> stores;
+};
 
 /** Mean brightness of an area of a picture, 0 to 1. */
 float brightness (const juce::Image& image, juce::Rectangle<int> area)
@@ -55,7 +60,7 @@ struct ChangeCounter : juce::ChangeListener
 };
 } // namespace
 
-TEST (StsGrid, ListModesOverTheFactoryStores)
+TEST_F (StsGridTest, ListModesOverTheFactoryStores)
 {
     struct Case
     {
@@ -92,7 +97,7 @@ TEST (StsGrid, ListModesOverTheFactoryStores)
     }
 }
 
-TEST (StsGrid, CategoryModeListsOneCategoryInOrder)
+TEST_F (StsGridTest, CategoryModeListsOneCategoryInOrder)
 {
     const auto& programs = factoryStore (ObjectType::programs);
     auto grid = makeSelectorList (ObjectType::programs);
@@ -111,7 +116,7 @@ TEST (StsGrid, CategoryModeListsOneCategoryInOrder)
     }
 }
 
-TEST (StsGrid, SelectionAnnouncedByChangeMessage)
+TEST_F (StsGridTest, SelectionAnnouncedByChangeMessage)
 {
     auto grid = makeSelectorList (ObjectType::programs);
     grid->setChannelAndListId (11, 2);
@@ -142,7 +147,7 @@ TEST (StsGrid, SelectionAnnouncedByChangeMessage)
     grid->removeChangeListener (&counter);
 }
 
-TEST (StsGrid, RowTexts)
+TEST_F (StsGridTest, RowTexts)
 {
     const std::vector<std::tuple<int, bool, const char*>> numbers {
         { 7, false, "0007" }, { 42, false, "0042" }, { 123, false, "0123" }, { 4097, false, "4097" },
@@ -166,7 +171,7 @@ TEST (StsGrid, RowTexts)
     EXPECT_EQ (empty.getRowCategoryText (1), "");
 }
 
-TEST (StsGrid, CategoryIconCells)
+TEST_F (StsGridTest, CategoryIconCells)
 {
     struct Case
     {
@@ -192,7 +197,7 @@ TEST (StsGrid, CategoryIconCells)
     EXPECT_TRUE (sheet == getCategoryIconSheet());
 }
 
-TEST (StsGrid, CategoryMenus)
+TEST_F (StsGridTest, CategoryMenus)
 {
     auto itemsOf = [] (const juce::PopupMenu& menu)
     {
@@ -228,7 +233,7 @@ TEST (StsGrid, CategoryMenus)
     EXPECT_EQ (showSubcategoryMenu (5, nullptr), -999);
 }
 
-TEST (StsGrid, ThumbFollowsTheScrollPosition)
+TEST_F (StsGridTest, ThumbFollowsTheScrollPosition)
 {
     auto grid = makeSelectorList (ObjectType::programs);
     grid->setListMode (4, 0);
@@ -246,9 +251,9 @@ TEST (StsGrid, ThumbFollowsTheScrollPosition)
     EXPECT_GT (brightness (atTop, { 7, 5, 28, 12 }), 0.0f);
 }
 
-TEST (StsGrid, IconRowsShowTheCategoryIcon)
+TEST_F (StsGridTest, IconRowsShowTheCategoryIcon)
 {
-    auto* store = const_cast<ObjectStore*> (&factoryStore (ObjectType::programs));
+    auto* store = &factoryStore (ObjectType::programs);
     StsGrid grid (store, true);
     juce::Array<int> widths { 40, 232, 0, 0 };
     grid.setColumnWidths (widths);
@@ -273,7 +278,7 @@ TEST (StsGrid, IconRowsShowTheCategoryIcon)
     EXPECT_NE (brightness (picture, icon), brightness (plain, icon));
 }
 
-TEST (StsGrid, MouseAndWheelReachTheList)
+TEST_F (StsGridTest, MouseAndWheelReachTheList)
 {
     auto grid = makeSelectorList (ObjectType::programs);
     grid->listWidth = 290;
