@@ -25,6 +25,10 @@
 #include "widgets/StsLabel.h"
 #include "widgets/SkinImage.h"
 #include "widgets/StsCont.h"
+#include "widgets/StsGrid.h"
+#include "model/FactoryBanks.h"
+#include "model/ObjectStore.h"
+#include "model/ObjectType.h"
 #include "widgets/StsResor.h"
 #include "widgets/TlmCont.h"
 #include "widgets/Vu_Meter.h"
@@ -549,6 +553,42 @@ bool renderLcdAndNamePlates (const juce::File& dir)
         strip->setCategoryText (strips[i]);
     }
     return save (sheet, dir, "widgets-lcd-nameplates");
+bool renderGrids (const juce::File& dir)
+{
+    // The factory banks, as the lists show them in the selectors and the browser.
+    ObjectStore programs, chains;
+    for (auto [store, type] : { std::pair<ObjectStore*, int> { &programs, ObjectType::programs },
+                                std::pair<ObjectStore*, int> { &chains, ObjectType::fxChains } })
+    {
+        const auto image = FactoryBanks::getImage (type);
+        store->parseBank (type, image.data, image.size, image.parseCount);
+    }
+
+    Sheet sheet (1230, 560);
+    auto addList = [&sheet] (ObjectStore& store, bool icons, int x, const juce::String& caption, int mode, int argument)
+    {
+        auto* grid = sheet.own (new StsGrid (&store, icons));
+        juce::Array<int> widths;
+        widths.addArray (icons ? juce::Array<int> { 40, 232, 0, 0 } : juce::Array<int> { 50, 180, 0, 0 });
+        grid->setColumnWidths (widths);
+        grid->setRowHeight (icons ? 58 : 34);
+        grid->setDefaultColours();
+        if (icons)
+            grid->listWidth = 290;
+        grid->setBounds (x, 40, icons ? 320 : 274, icons ? 8 * 58 : 476);
+        grid->setListMode (mode, argument);
+        sheet.caption (x, 14, caption);
+        return grid;
+    };
+
+    addList (programs, false, 10, "programs, top", 4, 0)->selectRow (2);
+    auto* scrolled = addList (programs, false, 300, "programs, scrolled", 4, 0);
+    scrolled->selectObject (scrolled->getRowId (400), false);
+    scrolled->scrollTo (394);
+    auto* chainList = addList (chains, false, 590, "FX chains, last rows", 4, 0);
+    chainList->scrollTo (chainList->getMaxTop());
+    addList (programs, true, 890, "browser: organs", 2, 4)->selectRow (1);
+    return save (sheet, dir, "object-lists");
 }
 } // namespace
 
@@ -583,6 +623,7 @@ int main (int argc, char** argv)
             ok = renderZoneFields (outDir, *state) && ok;
             ok = renderValueControls (outDir, *state) && ok;
             ok = renderEditor (outDir) && ok;
+            ok = renderGrids (outDir) && ok;
             juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
         }
         juce::DeletedAtShutdown::deleteAll();
