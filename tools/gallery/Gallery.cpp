@@ -553,6 +553,8 @@ bool renderLcdAndNamePlates (const juce::File& dir)
         strip->setCategoryText (strips[i]);
     }
     return save (sheet, dir, "widgets-lcd-nameplates");
+}
+
 bool renderGrids (const juce::File& dir)
 {
     // The factory banks, as the lists show them in the selectors and the browser.
