@@ -44,7 +44,32 @@ void StsGrid::setListMode (int mode, int argument)
 {
     listMode = mode;
     listArgument = argument;
-    setRows (store != nullptr ? store->getIdList (mode, argument) : juce::Array<int>());
+    const auto ids = store != nullptr ? store->getIdList (mode, argument) : juce::Array<int>();
+
+    rowTexts.clear();
+    rowTexts.reserve ((size_t) ids.size());
+    for (const auto id : ids)
+    {
+        RowTexts texts;
+        texts.number = formatNumber (id, categoryIcons);
+        texts.name = store->getName (id);
+        texts.category = getRowCategoryText (id);
+        if (categoryIcons)
+        {
+            texts.description = store->getProgramDescription (id);
+            const auto hasData = store->getObjectSize (id) > 23;
+            texts.iconIndex = getCategoryIconIndex (hasData ? (int) store->getCategory (id) : 0,
+                                                    hasData ? (int) store->getSubcategory (id) : 0);
+        }
+        rowTexts.push_back (std::move (texts));
+    }
+
+    setRows (ids);
+}
+
+const StsGrid::RowTexts* StsGrid::getRowTexts (int index) const noexcept
+{
+    return juce::isPositiveAndBelow (index, (int) rowTexts.size()) ? &rowTexts[(size_t) index] : nullptr;
 }
 
 juce::String StsGrid::formatNumber (int id, bool iconMode)
@@ -135,14 +160,15 @@ void StsGrid::paint (juce::Graphics& g)
 
 void StsGrid::paintRow (juce::Graphics& g, int index, int rowY, bool selected)
 {
-    const auto id = getRowId (index);
+    static const RowTexts none;
+    const auto* texts = getRowTexts (index);
     if (categoryIcons)
-        paintIconRow (g, id, rowY, selected);
+        paintIconRow (g, texts != nullptr ? *texts : none, rowY, selected);
     else
-        paintPlainRow (g, id, rowY, selected);
+        paintPlainRow (g, texts != nullptr ? *texts : none, rowY, selected);
 }
 
-void StsGrid::paintPlainRow (juce::Graphics& g, int id, int rowY, bool selected)
+void StsGrid::paintPlainRow (juce::Graphics& g, const RowTexts& texts, int rowY, bool selected)
 {
     const auto baseline = rowY + numberFontHeight + 3;
     const auto lineWidth = 4 + getColumnWidth (0) + getColumnWidth (1) + getColumnWidth (2);
@@ -164,18 +190,18 @@ void StsGrid::paintPlainRow (juce::Graphics& g, int id, int rowY, bool selected)
     const auto x0 = getColumnWidth (0);
     g.setColour (selected ? selectedNumberColour : numberColour);
     g.setFont (selected ? fonts.bold[0] : fonts.regular[0]);
-    g.drawSingleLineText (formatNumber (id, false), 7, baseline);
+    g.drawSingleLineText (texts.number, 7, baseline);
 
     g.setColour (selected ? selectedNameColour : nameColour);
     g.setFont (selected ? fonts.bold[1] : fonts.regular[1]);
-    g.drawSingleLineText (store != nullptr ? store->getName (id) : juce::String(), x0 + 6, baseline);
+    g.drawSingleLineText (texts.name, x0 + 6, baseline);
 
     g.setColour (selected ? selectedCategoryColour : categoryColour);
     g.setFont (selected ? fonts.bold[2] : fonts.regular[2]);
-    g.drawText (getRowCategoryText (id), 0, baseline - 6, listWidth - 8, 20, juce::Justification::centredRight, true);
+    g.drawText (texts.category, 0, baseline - 6, listWidth - 8, 20, juce::Justification::centredRight, true);
 }
 
-void StsGrid::paintIconRow (juce::Graphics& g, int id, int rowY, bool selected)
+void StsGrid::paintIconRow (juce::Graphics& g, const RowTexts& texts, int rowY, bool selected)
 {
     const auto baseline = rowY + numberFontHeight + 3;
     const auto x0 = getColumnWidth (0);
@@ -185,27 +211,21 @@ void StsGrid::paintIconRow (juce::Graphics& g, int id, int rowY, bool selected)
 
     g.setColour (juce::Colour (0xffecb613u));
     g.setFont (selected ? fonts.bold[0] : fonts.regular[0]);
-    g.drawSingleLineText (formatNumber (id, true), 7, baseline);
+    g.drawSingleLineText (texts.number, 7, baseline);
 
     g.setColour (selected ? selectedNameColour : nameColour);
     g.setFont (selected ? fonts.bold[1] : fonts.regular[1]);
-    g.drawSingleLineText (store != nullptr ? store->getName (id) : juce::String(), x0 + 66, baseline);
+    g.drawSingleLineText (texts.name, x0 + 66, baseline);
 
     g.setColour (selected ? selectedCategoryColour : juce::Colour (0xff8bb5e2u));
     g.setFont (selected ? fonts.bold[2] : fonts.regular[2]);
-    g.drawText (getRowCategoryText (id), 0, baseline - 6, listWidth - 8, 20, juce::Justification::centredRight, true);
-
-    if (store == nullptr)
-        return;
+    g.drawText (texts.category, 0, baseline - 6, listWidth - 8, 20, juce::Justification::centredRight, true);
 
     g.setColour (juce::Colour (0xffddddddu));
     g.setFont (descriptionFont);
-    g.drawText (store->getProgramDescription (id), 6, baseline + 10, 280, 26, juce::Justification::centredLeft, true);
+    g.drawText (texts.description, 6, baseline + 10, 280, 26, juce::Justification::centredLeft, true);
 
-    const auto hasData = store->getObjectSize (id) > 23;
-    const auto c = hasData ? (int) store->getCategory (id) : 0;
-    const auto s = hasData ? (int) store->getSubcategory (id) : 0;
-    const auto cell = getCategoryIconCell (getCategoryIconIndex (c, s));
+    const auto cell = getCategoryIconCell (texts.iconIndex);
     g.setOpacity (1.0f);
     g.drawImage (categoryIconSheet, x0 + 10, baseline - 12, 50, 25, cell.getX(), cell.getY(), cell.getWidth(),
                  cell.getHeight());

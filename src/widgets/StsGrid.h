@@ -24,7 +24,9 @@ public:
 
     /** The texts' colours and the row fills of the editor's lists. */
     void setDefaultColours();
-    /** Refills the rows from the store's ID list for the mode and argument. */
+    /** Refills the rows from the store's ID list for the mode and argument, and reads
+        their texts once, so painting reads nothing from the store. Call it again when the
+        store's objects change. */
     void setListMode (int mode, int argument);
 
     bool hasCategoryIcons() const noexcept { return categoryIcons; }
@@ -63,10 +65,19 @@ protected:
     void paintScrollStrip (juce::Graphics& g);
 
 private:
-    void paintPlainRow (juce::Graphics& g, int id, int rowY, bool selected);
-    void paintIconRow (juce::Graphics& g, int id, int rowY, bool selected);
+    struct RowTexts;
+    void paintPlainRow (juce::Graphics& g, const RowTexts& texts, int rowY, bool selected);
+    void paintIconRow (juce::Graphics& g, const RowTexts& texts, int rowY, bool selected);
     /** The three texts' fonts, regular and bold, made again only when a height changed. */
     void updateFonts();
+
+    /** What a row shows, read from the store when the rows are filled. */
+    struct RowTexts
+    {
+        juce::String number, name, category, description;
+        int iconIndex = 0;
+    };
+    const RowTexts* getRowTexts (int index) const noexcept;
 
     struct RowFonts
     {
@@ -78,6 +89,7 @@ private:
     bool categoryIcons = false;
 
     juce::Image backgroundImage, thumbImage, selectedRowImage, rowImage, categoryIconSheet;
+    std::vector<RowTexts> rowTexts;
     RowFonts fonts;
     juce::Font descriptionFont { "Arial", "Regular", 10.0f };
 
