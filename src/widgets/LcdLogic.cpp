@@ -1,4 +1,5 @@
 #include "widgets/LcdLogic.h"
+#include "widgets/ProgramCategories.h"
 
 #include "model/ObjectNames.h"
 
@@ -35,38 +36,10 @@ juce::String categoryLine (int category, int subcategory)
     return line;
 }
 
-namespace
-{
-int iconColumn (int category) noexcept
-{
-    static const int columns[] = { 0, 1, 2, 3, 4, 9, 10, 17, 7, 13, 16 };
-    return category >= 0 && category <= 10 ? columns[category] : category;
-}
-
-int iconRow (int category, int sub) noexcept
-{
-    switch (category)
-    {
-        case 1:
-        case 4:
-            return sub >= 2 && sub <= 4 ? sub - 1 : 0;
-        case 2:
-            return sub >= 1 && sub <= 3 ? sub : 0;
-        case 3:
-        case 13:
-        case 14:
-            return sub == 2 ? 1 : 0;
-        case 17:
-            return sub == 1 ? 1 : 0;
-        default:
-            return category >= 0 && category <= 20 ? 0 : sub;
-    }
-}
-} // namespace
 
 int categoryIconIndex (int category, int subcategory) noexcept
 {
-    return iconColumn (category) * 128 + iconRow (category, subcategory);
+    return getCategoryIconIndex (category, subcategory);
 }
 
 int displayIconIndex (int category, int subcategory) noexcept
