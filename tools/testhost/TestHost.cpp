@@ -322,10 +322,24 @@ private:
             return;
 
         second->setStateInformation (bank.getData(), (int) bank.getSize());
+        // A restore sends the instrument its differing values from the message thread
+        // afterwards; a host saves long after that.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
         juce::MemoryBlock bankBack;
         second->getStateInformation (bankBack);
         std::cout << "  State: " << bank.getSize() << " bytes, round trip "
                   << (bankBack == bank ? "identical" : "DIFFERENT") << std::endl;
+        if (bankBack != bank)
+        {
+            const auto* a = static_cast<const juce::uint8*> (bank.getData());
+            const auto* b = static_cast<const juce::uint8*> (bankBack.getData());
+            for (size_t i = 0, shown = 0; i < juce::jmin (bank.getSize(), bankBack.getSize()) && shown < 8; ++i)
+                if (a[i] != b[i])
+                {
+                    std::cout << "    byte " << i << ": " << (int) a[i] << " -> " << (int) b[i] << std::endl;
+                    ++shown;
+                }
+        }
         expect (bankBack == bank, "bank state round trip");
         const auto levelBack = second->getParameters()[74]->getValue();
         std::cout << "  Live Level Ch.5 after the state: " << second->getParameters()[74]->getCurrentValueAsText() << std::endl;
