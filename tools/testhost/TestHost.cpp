@@ -9,6 +9,9 @@
 //                          at the size limits, save screenshots read from the X server
 //                          (needs a display, e.g. Xvfb, and ImageMagick's import) and
 //                          check that the editor fills the window at each size
+//     --gui-scenarios DIR  (with VOXLET_SIMULATOR and VOXLET_SIMULATOR_LOG set, and a display)
+//                          play every DIR/*.scenario against the editor in a real window
+//                          with real X input; only these run (screenshots go to --screenshot)
 //     --simulator-run      (with VOXLET_SIMULATOR and VOXLET_SIMULATOR_LOG set) open the
 //                          simulated instrument, automate a level and run the transport
 //                          with clock output on, then check the instrument's log
@@ -18,6 +21,8 @@
 
 #include <iostream>
 
+#include "GuiScenarioRunner.h"
+
 namespace
 {
 struct Options
@@ -26,6 +31,7 @@ struct Options
     bool devices = false;
     bool simulatorRun = false;
     juce::String screenshotDir;
+    juce::String scenarioDir;
     juce::StringArray modules;
 };
 
@@ -38,6 +44,11 @@ Options parseOptions (const juce::StringArray& args)
         if (a == "--screenshot" && i + 1 < args.size())
         {
             options.screenshotDir = args[++i];
+            continue;
+        }
+        if (a == "--gui-scenarios" && i + 1 < args.size())
+        {
+            options.scenarioDir = args[++i];
             continue;
         }
 
@@ -147,6 +158,18 @@ public:
         auto instance = load();
         if (instance == nullptr)
             return false;
+
+        if (options.scenarioDir.isNotEmpty())
+        {
+            instance.reset();
+            const auto cwd = juce::File::getCurrentWorkingDirectory();
+            GuiScenarioRunner runner (formatManager, description,
+                                      cwd.getChildFile (options.screenshotDir.isNotEmpty() ? options.screenshotDir : juce::String ("scenario-shots")));
+            failures += runner.runFolder (cwd.getChildFile (options.scenarioDir));
+            std::cout << (failures == 0 ? "RESULT: OK" : "RESULT: FAILED (" + juce::String (failures) + " checks)")
+                      << std::endl << std::endl;
+            return failures == 0;
+        }
 
         printIdentity (*instance);
         checkParametersAndPrograms (*instance);
@@ -599,7 +622,7 @@ public:
         const auto options = parseOptions (getCommandLineParameterArray());
         if (options.modules.isEmpty())
         {
-            std::cout << "usage: voxlet-testhost [--process] [--devices] [--screenshot DIR] [--simulator-run] <module> [<module> ...]" << std::endl;
+            std::cout << "usage: voxlet-testhost [--process] [--devices] [--screenshot DIR] [--gui-scenarios DIR] [--simulator-run] <module> [<module> ...]" << std::endl;
             setApplicationReturnValue (2);
             quit();
             return;

@@ -1,0 +1,594 @@
+#include "GuiScenarioRunner.h"
+
+#include <juce_gui_extra/juce_gui_extra.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <iostream>
+#include <mutex>
+
+namespace
+{
+Display* asDisplay (void* d) { return static_cast<Display*> (d); }
+
+void pump (int ms)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
+}
+
+juce::File settingsFolderForRun()
+{
+    const auto appData = juce::SystemStats::getEnvironmentVariable ("VOXLET_APPDATA_DIR", {});
+    const auto base = appData.isNotEmpty() ? juce::File (appData)
+                                           : juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+    return base.getParentDirectory().getChildFile ("Voxlet ZQ 6");
+}
+
+void writePortsFile (const juce::String& input, const juce::String& output)
+{
+    juce::MemoryOutputStream out;
+    out << input;
+    out.writeByte (0x0F);
+    out << output;
+    out.writeByte (0x10);
+    out << "NONE";
+    out.writeByte (0x11);
+    settingsFolderForRun().createDirectory();
+    settingsFolderForRun().getChildFile ("zq6ports.dat").replaceWithData (out.getData(), out.getDataSize());
+}
+
+/** The host's window, in a colour the editor never uses. */
+struct HostWindow : public juce::Component
+{
+    HostWindow() { setOpaque (true); }
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xffff00ff)); }
+};
+
+/** Calls processBlock in real time, as a host's audio thread does. */
+class AudioThread : public juce::Thread
+{
+public:
+    explicit AudioThread (juce::AudioPluginInstance& p) : juce::Thread ("scenario audio"), plugin (p) {}
+
+    void run() override
+    {
+        juce::AudioBuffer<float> buffer (juce::jmax (2, plugin.getTotalNumOutputChannels()), 512);
+        juce::MidiBuffer midi;
+        auto next = juce::Time::getMillisecondCounterHiRes();
+        while (! threadShouldExit())
+        {
+            buffer.clear();
+            midi.clear();
+            plugin.processBlock (buffer, midi);
+            next += 512.0 * 1000.0 / 48000.0;
+            const auto wait = next - juce::Time::getMillisecondCounterHiRes();
+            if (wait > 0.0)
+                juce::Thread::sleep ((int) std::ceil (wait));
+            else
+                next = juce::Time::getMillisecondCounterHiRes();
+        }
+    }
+
+private:
+    juce::AudioPluginInstance& plugin;
+};
+
+/** Every parameter change the plug-in reports to its host. */
+class HostChanges : public juce::AudioProcessorListener
+{
+public:
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        changes.push_back ({ index, value });
+    }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    std::vector<std::pair<int, float>> take()
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        return changes;
+    }
+    void clear()
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        changes.clear();
+    }
+
+private:
+    std::mutex lock;
+    std::vector<std::pair<int, float>> changes;
+};
+
+juce::StringArray byteTokens (const juce::String& text)
+{
+    juce::StringArray tokens;
+    tokens.addTokens (text.toUpperCase(), " ", {});
+    tokens.removeEmptyStrings();
+    return tokens;
+}
+
+bool lineStartsWith (const juce::String& line, const juce::StringArray& bytes)
+{
+    const auto have = byteTokens (line);
+    if (have.size() < bytes.size())
+        return false;
+    for (int i = 0; i < bytes.size(); ++i)
+        if (bytes[i] != "XX" && bytes[i] != have[i])
+            return false;
+    return true;
+}
+} // namespace
+
+struct GuiScenarioRunner::Session
+{
+    juce::String name;
+    int lineNumber = 0;
+    int failures = 0;
+
+    std::unique_ptr<juce::AudioPluginInstance> instance;
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    std::unique_ptr<HostWindow> window;
+    std::unique_ptr<AudioThread> audio;
+    HostChanges host;
+
+    juce::File log;
+    int logMark = 0;
+    juce::Image markImage;
+
+    void fail (const juce::String& what)
+    {
+        ++failures;
+        std::cout << "  CHECK FAILED: " << name << ":" << lineNumber << ": " << what << std::endl;
+    }
+
+    juce::StringArray logLinesSinceMark() const
+    {
+        juce::StringArray lines;
+        lines.addLines (log.loadFileAsString());
+        lines.removeEmptyStrings();
+        lines.removeRange (0, logMark);
+        return lines;
+    }
+
+    juce::Point<int> screenPoint (int x, int y) const
+    {
+        return editor->getScreenPosition() + juce::Point<int> (x, y);
+    }
+
+    juce::AudioProcessorParameter* parameterNamed (const juce::String& parameterName) const
+    {
+        for (auto* p : instance->getParameters())
+            if (p->getName (128) == parameterName)
+                return p;
+        return nullptr;
+    }
+};
+
+GuiScenarioRunner::GuiScenarioRunner (juce::AudioPluginFormatManager& formats, const juce::PluginDescription& d,
+                                      const juce::File& screenshotDir)
+    : formatManager (formats), description (d), screenshots (screenshotDir)
+{
+    display = XOpenDisplay (nullptr);
+}
+
+GuiScenarioRunner::~GuiScenarioRunner()
+{
+    if (display != nullptr)
+        XCloseDisplay (asDisplay (display));
+}
+
+int GuiScenarioRunner::runFolder (const juce::File& folder)
+{
+    auto files = folder.findChildFiles (juce::File::findFiles, false, "*.scenario");
+    std::sort (files.begin(), files.end(), [] (const juce::File& a, const juce::File& b) { return a.getFileName() < b.getFileName(); });
+    if (files.isEmpty())
+    {
+        std::cout << "  no scenarios in " << folder.getFullPathName() << std::endl;
+        return 1;
+    }
+
+    int failures = 0;
+    for (const auto& f : files)
+        failures += runFile (f);
+    return failures;
+}
+
+int GuiScenarioRunner::runFile (const juce::File& file)
+{
+    Session s;
+    s.name = file.getFileName();
+
+    if (display == nullptr)
+    {
+        s.fail ("no X display");
+        return s.failures;
+    }
+    int xtestEvent = 0, xtestError = 0, major = 0, minor = 0;
+    if (! XTestQueryExtension (asDisplay (display), &xtestEvent, &xtestError, &major, &minor))
+    {
+        s.fail ("the X server has no XTest extension");
+        return s.failures;
+    }
+
+    s.log = juce::File (juce::SystemStats::getEnvironmentVariable ("VOXLET_SIMULATOR_LOG", {}));
+    if (! juce::File::isAbsolutePath (s.log.getFullPathName())
+        || juce::SystemStats::getEnvironmentVariable ("VOXLET_SIMULATOR", {}).isEmpty())
+    {
+        s.fail ("VOXLET_SIMULATOR and an absolute VOXLET_SIMULATOR_LOG must be set");
+        return s.failures;
+    }
+
+    juce::StringArray lines;
+    lines.addLines (file.loadFileAsString());
+
+    // Each scenario starts from empty settings and an empty log; the ports file names
+    // the simulated instrument unless the scenario says "ports none".
+    settingsFolderForRun().deleteRecursively();
+    s.log.deleteFile();
+    bool simulatorPorts = true;
+    for (const auto& l : lines)
+        if (l.trim() == "ports none")
+            simulatorPorts = false;
+    if (simulatorPorts)
+        writePortsFile ("ZQ 6 Simulator", "ZQ 6 Simulator");
+
+    juce::String error;
+    s.instance = formatManager.createPluginInstance (description, 48000.0, 512, error);
+    if (s.instance == nullptr)
+    {
+        s.fail ("cannot instantiate: " + error);
+        return s.failures;
+    }
+
+    s.instance->addListener (&s.host);
+    s.instance->enableAllBuses();
+    s.instance->prepareToPlay (48000.0, 512);
+    s.audio = std::make_unique<AudioThread> (*s.instance);
+    s.audio->startThread();
+
+    s.editor.reset (s.instance->createEditorIfNeeded());
+    if (s.editor == nullptr)
+    {
+        s.fail ("the module has no editor");
+    }
+    else
+    {
+        s.window = std::make_unique<HostWindow>();
+        s.window->addAndMakeVisible (s.editor.get());
+        s.window->setSize (s.editor->getWidth(), s.editor->getHeight());
+        s.window->addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
+        s.window->setTopLeftPosition (0, 0);
+        s.window->setVisible (true);
+        pump (500);
+        s.editor->setSize (1028, 730);
+        s.window->setSize (s.editor->getWidth(), s.editor->getHeight());
+        // The About panel that a first opening shows closes by itself after two seconds.
+        pump (2600);
+
+        for (int i = 0; i < lines.size(); ++i)
+        {
+            s.lineNumber = i + 1;
+            const auto line = lines[i].upToFirstOccurrenceOf ("#", false, false).trim();
+            if (line.isNotEmpty() && ! runLine (s, line))
+                break;
+        }
+    }
+
+    s.audio->stopThread (2000);
+    s.instance->removeListener (&s.host);
+    if (s.window != nullptr)
+    {
+        s.window->removeChildComponent (s.editor.get());
+        s.editor.reset();
+        s.window->removeFromDesktop();
+        s.window.reset();
+    }
+    s.instance->releaseResources();
+    s.instance.reset();
+    pump (200);
+
+    std::cout << "  Scenario " << s.name << ": " << (s.failures == 0 ? "OK" : "FAILED") << std::endl;
+    return s.failures;
+}
+
+bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
+{
+    auto* d = asDisplay (display);
+    juce::StringArray args;
+    args.addTokens (line, " \t", "\"");
+    args.removeEmptyStrings();
+    for (auto& a : args)
+        a = a.unquoted();
+    const auto command = args[0];
+    const auto num = [&args] (int i) { return args[i].getIntValue(); };
+
+    const auto moveTo = [&] (int x, int y)
+    {
+        const auto p = s.screenPoint (x, y);
+        XTestFakeMotionEvent (d, -1, p.x, p.y, CurrentTime);
+        XFlush (d);
+        pump (40);
+    };
+    const auto button = [&] (unsigned int b, bool down)
+    {
+        XTestFakeButtonEvent (d, b, down ? True : False, CurrentTime);
+        XFlush (d);
+        pump (40);
+    };
+
+    // A key spec is keysym names joined by '+': "shift+z", "Return", "space".
+    const auto keys = [&] (const juce::String& spec, bool press, bool release)
+    {
+        juce::StringArray names;
+        names.addTokens (spec, "+", {});
+        std::vector<KeyCode> codes;
+        for (auto n : names)
+        {
+            if (n.equalsIgnoreCase ("shift")) n = "Shift_L";
+            else if (n.equalsIgnoreCase ("ctrl")) n = "Control_L";
+            else if (n.equalsIgnoreCase ("alt")) n = "Alt_L";
+            const auto sym = XStringToKeysym (n.toRawUTF8());
+            const auto code = sym != NoSymbol ? XKeysymToKeycode (d, sym) : 0;
+            if (code == 0)
+            {
+                s.fail ("unknown key " + n);
+                return false;
+            }
+            codes.push_back (code);
+        }
+        if (press)
+            for (auto c : codes)
+            {
+                XTestFakeKeyEvent (d, c, True, CurrentTime);
+                XFlush (d);
+                pump (30);
+            }
+        if (release)
+            for (auto it = codes.rbegin(); it != codes.rend(); ++it)
+            {
+                XTestFakeKeyEvent (d, *it, False, CurrentTime);
+                XFlush (d);
+                pump (30);
+            }
+        return true;
+    };
+
+    // The window as the X server shows it, in editor coordinates.
+    const auto capture = [&]
+    {
+        const auto origin = s.screenPoint (0, 0);
+        const int w = s.editor->getWidth(), h = s.editor->getHeight();
+        juce::Image image (juce::Image::RGB, w, h, true);
+        if (auto* x = XGetImage (d, DefaultRootWindow (d), origin.x, origin.y, (unsigned) w, (unsigned) h, AllPlanes, ZPixmap))
+        {
+            juce::Image::BitmapData out (image, juce::Image::BitmapData::writeOnly);
+            for (int y = 0; y < h; ++y)
+                for (int px = 0; px < w; ++px)
+                {
+                    const auto v = XGetPixel (x, px, y);
+                    out.setPixelColour (px, y, juce::Colour ((juce::uint8) ((v >> 16) & 0xff), (juce::uint8) ((v >> 8) & 0xff), (juce::uint8) (v & 0xff)));
+                }
+            XDestroyImage (x);
+        }
+        return image;
+    };
+    const auto regionDiffers = [] (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> r)
+    {
+        r = r.getIntersection (a.getBounds()).getIntersection (b.getBounds());
+        for (int y = r.getY(); y < r.getBottom(); ++y)
+            for (int x = r.getX(); x < r.getRight(); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                    return true;
+        return false;
+    };
+
+    // Waits for a condition while the message loop runs.
+    const auto waitFor = [] (int ms, const std::function<bool()>& condition)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) ms;
+        while (! condition())
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            pump (20);
+        }
+        return true;
+    };
+
+    if (command == "wait" && args.size() == 2)
+        pump (num (1));
+    else if (command == "size" && args.size() == 3)
+    {
+        s.editor->setSize (num (1), num (2));
+        s.window->setSize (s.editor->getWidth(), s.editor->getHeight());
+        pump (800);
+    }
+    else if (command == "ports")
+        ; // read before the instance was made
+    else if ((command == "click" || command == "rclick") && args.size() == 3)
+    {
+        const unsigned b = command == "click" ? 1 : 3;
+        moveTo (num (1), num (2));
+        button (b, true);
+        button (b, false);
+        pump (150);
+    }
+    else if (command == "drag" && (args.size() == 5 || args.size() == 6))
+    {
+        const int steps = args.size() == 6 ? juce::jmax (1, num (5)) : 10;
+        moveTo (num (1), num (2));
+        button (1, true);
+        for (int i = 1; i <= steps; ++i)
+            moveTo (num (1) + (num (3) - num (1)) * i / steps, num (2) + (num (4) - num (2)) * i / steps);
+        button (1, false);
+        pump (150);
+    }
+    else if (command == "press" && args.size() == 3)
+    {
+        moveTo (num (1), num (2));
+        button (1, true);
+    }
+    else if (command == "release" && args.size() == 3)
+    {
+        moveTo (num (1), num (2));
+        button (1, false);
+        pump (150);
+    }
+    else if (command == "wheel" && args.size() == 4)
+    {
+        moveTo (num (1), num (2));
+        const unsigned b = num (3) > 0 ? 4 : 5;
+        for (int i = 0; i < std::abs (num (3)); ++i)
+        {
+            button (b, true);
+            button (b, false);
+        }
+        pump (150);
+    }
+    else if ((command == "key" || command == "keydown" || command == "keyup") && args.size() == 2)
+    {
+        if (! keys (args[1], command != "keyup", command != "keydown"))
+            return false;
+        pump (100);
+    }
+    else if (command == "type" && args.size() >= 2)
+    {
+        const auto text = line.fromFirstOccurrenceOf ("type", false, false).trim().unquoted();
+        for (auto c : text)
+        {
+            juce::String spec = c == ' ' ? juce::String ("space") : juce::String::charToString (juce::CharacterFunctions::toLowerCase (c));
+            if (juce::CharacterFunctions::isUpperCase (c))
+                spec = "shift+" + spec;
+            if (! keys (spec, true, true))
+                return false;
+        }
+        pump (100);
+    }
+    else if (command == "mark")
+    {
+        pump (100);
+        juce::StringArray all;
+        all.addLines (s.log.loadFileAsString());
+        all.removeEmptyStrings();
+        s.logMark = all.size();
+        s.host.clear();
+        s.markImage = capture();
+    }
+    else if (command == "expect-log" && args.size() >= 2)
+    {
+        // Consecutive log lines since the mark, each starting with its bytes ("xx" is any byte).
+        juce::StringArray wanted;
+        wanted.addTokens (line.fromFirstOccurrenceOf ("expect-log", false, false), "|", {});
+        juce::Array<juce::StringArray> sequence;
+        for (const auto& w : wanted)
+            sequence.add (byteTokens (w));
+        const auto found = waitFor (3000, [&]
+        {
+            const auto logLines = s.logLinesSinceMark();
+            for (int start = 0; start + sequence.size() <= logLines.size(); ++start)
+            {
+                bool all = true;
+                for (int k = 0; k < sequence.size() && all; ++k)
+                    all = lineStartsWith (logLines[start + k], sequence.getReference (k));
+                if (all)
+                    return true;
+            }
+            return false;
+        });
+        if (! found)
+        {
+            const auto logLines = s.logLinesSinceMark();
+            s.fail ("the instrument did not receive: " + wanted.joinIntoString (" | ").trim() + " (" + juce::String (logLines.size())
+                    + " messages since the mark" + (logLines.isEmpty() ? juce::String() : ", last: " + logLines[logLines.size() - 1]) + ")");
+        }
+    }
+    else if (command == "expect-no-log" && args.size() >= 2)
+    {
+        pump (500);
+        const auto bytes = byteTokens (line.fromFirstOccurrenceOf ("expect-no-log", false, false));
+        for (const auto& l : s.logLinesSinceMark())
+            if (lineStartsWith (l, bytes))
+            {
+                s.fail ("the instrument received " + l);
+                break;
+            }
+    }
+    else if (command == "expect-log-count" && args.size() >= 3)
+    {
+        // expect-log-count N BYTES: exactly N messages since the mark start with the bytes.
+        pump (500);
+        const auto bytes = byteTokens (line.fromFirstOccurrenceOf (args[1], false, false));
+        int count = 0;
+        for (const auto& l : s.logLinesSinceMark())
+            count += lineStartsWith (l, bytes) ? 1 : 0;
+        if (count != num (1))
+            s.fail ("expected " + args[1] + " messages starting with " + bytes.joinIntoString (" ") + ", got " + juce::String (count));
+    }
+    else if (command == "host-set" && args.size() == 3)
+    {
+        if (auto* p = s.parameterNamed (args[1]))
+            p->setValue (args[2].getFloatValue());
+        else
+            s.fail ("no parameter named " + args[1]);
+        pump (200);
+    }
+    else if (command == "expect-host" && (args.size() == 2 || args.size() == 3))
+    {
+        auto* p = s.parameterNamed (args[1]);
+        if (p == nullptr)
+            s.fail ("no parameter named " + args[1]);
+        else if (! waitFor (2000, [&]
+                 {
+                     for (const auto& [index, value] : s.host.take())
+                         if (index == p->getParameterIndex() && (args.size() == 2 || p->getText (value, 128) == args[2]))
+                             return true;
+                     return false;
+                 }))
+            s.fail ("the host was not told of " + args[1] + (args.size() == 3 ? " = " + args[2] : juce::String()));
+    }
+    else if ((command == "expect-changed" || command == "expect-unchanged") && args.size() == 5)
+    {
+        const juce::Rectangle<int> r (num (1), num (2), num (3), num (4));
+        if (! s.markImage.isValid())
+            s.fail ("no mark to compare with");
+        else if (command == "expect-changed")
+        {
+            if (! waitFor (2000, [&] { return regionDiffers (s.markImage, capture(), r); }))
+                s.fail ("the window did not change in " + r.toString());
+        }
+        else
+        {
+            pump (300);
+            if (regionDiffers (s.markImage, capture(), r))
+                s.fail ("the window changed in " + r.toString());
+        }
+    }
+    else if (command == "shot" && args.size() == 2)
+    {
+        screenshots.createDirectory();
+        const auto image = capture();
+        juce::FileOutputStream out (screenshots.getChildFile (args[1] + ".png"));
+        if (out.openedOk())
+        {
+            out.setPosition (0);
+            out.truncate();
+            juce::PNGImageFormat().writeImageToStream (image, out);
+        }
+    }
+    else if (command == "expect-file" && args.size() == 3)
+    {
+        // expect-file NAME TEXT: a file of the settings folder holds the text.
+        const auto f = settingsFolderForRun().getChildFile (args[1]);
+        if (! waitFor (2000, [&] { return f.loadFileAsString().contains (args[2]); }))
+            s.fail (args[1] + " does not hold \"" + args[2] + "\"");
+    }
+    else
+    {
+        s.fail ("cannot read: " + line);
+        return false;
+    }
+    return true;
+}
