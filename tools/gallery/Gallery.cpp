@@ -13,6 +13,7 @@
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
 #include "shell/MainComp.h"
+#include "gallery/GallerySupport.h"
 #include "snapshot/EditorSnapshot.h"
 #include "widgets/AppFoot.h"
 #include "widgets/AppSetBarBut.h"
@@ -38,73 +39,7 @@
 
 namespace
 {
-/** A sheet that paints a background and a caption for each row of samples. */
-class Sheet : public juce::Component
-{
-public:
-    Sheet (int w, int h, std::function<void (juce::Graphics&)> p = {}) : paintFn (std::move (p))
-    {
-        setSize (w, h);
-        setOpaque (true);
-    }
-
-    void paint (juce::Graphics& g) override
-    {
-        g.fillAll (juce::Colour (0xff10181e));
-        g.setColour (juce::Colour (0xff8a96a3));
-        g.setFont (juce::Font ("Arial", 12.0f, juce::Font::bold));
-        for (const auto& c : captions)
-            g.drawText (c.second, c.first, juce::Justification::centredLeft, false);
-        if (paintFn)
-            paintFn (g);
-    }
-
-    void paintOverChildren (juce::Graphics& g) override
-    {
-        if (overPaintFn)
-            overPaintFn (g);
-    }
-
-    void caption (int x, int y, const juce::String& text) { captions.push_back ({ { x, y, 400, 16 }, text }); }
-
-    template <typename T>
-    T* own (T* c)
-    {
-        owned.add (c);
-        addAndMakeVisible (c);
-        return c;
-    }
-
-    std::function<void (juce::Graphics&)> overPaintFn;
-    std::function<void (juce::Graphics&)> paintFn;
-
-private:
-    std::vector<std::pair<juce::Rectangle<int>, juce::String>> captions;
-    juce::OwnedArray<juce::Component> owned;
-};
-
-/** Whether an image shows more than one colour. */
-bool hasContent (const juce::Image& image)
-{
-    const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
-    const auto first = data.getPixelColour (0, 0);
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-            if (data.getPixelColour (x, y) != first)
-                return true;
-    return false;
-}
-
-/** Renders and writes one picture; fails when it is not the component's size or shows
-    a single colour. */
-bool save (juce::Component& c, const juce::File& dir, const juce::String& name)
-{
-    const auto file = dir.getChildFile (name + ".png");
-    const auto image = EditorSnapshot::renderComponent (c);
-    const auto ok = image.getBounds() == c.getLocalBounds() && hasContent (image) && EditorSnapshot::writePng (image, file);
-    std::printf ("%s %s (%d x %d)\n", ok ? "wrote" : "FAILED", file.getFullPathName().toRawUTF8(), image.getWidth(), image.getHeight());
-    return ok;
-}
+using namespace GallerySupport;
 
 bool renderButtons (const juce::File& dir)
 {
@@ -626,6 +561,8 @@ int main (int argc, char** argv)
             ok = renderValueControls (outDir, *state) && ok;
             ok = renderEditor (outDir) && ok;
             ok = renderGrids (outDir) && ok;
+            for (const auto& entry : GallerySupport::sortedEntries())
+                ok = entry.render (outDir, *state) && ok;
             juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
         }
         juce::DeletedAtShutdown::deleteAll();
