@@ -2,6 +2,7 @@
 
 #include "core/MidiCntrState.h"
 #include "core/VoxletAudioProcessor.h"
+#include "pages/mixer/ChMixerComp.h"
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
 #include "shell/DeferredDelete.h"
@@ -61,6 +62,7 @@ MainComp::~MainComp()
         aboutPanel->exitModalState (0);
 
     aboutPanel.reset();
+    mixerPage.reset();
     leftSide.reset();
     rightSide.reset();
     appBar.reset();
@@ -92,6 +94,8 @@ void MainComp::buildChildren()
 
     footer = std::make_unique<AppFoot> (&state);
     addAndMakeVisible (*footer);
+
+    buildMixerPages();
 
     setSize (1028, 730);
 
@@ -181,10 +185,12 @@ bool MainComp::showPageByKey (int pageCode)
 
 void MainComp::showMixerPage (bool on)
 {
+    mixerAsStrip = false;
     if (on)
         pages.show (PageSwitcher::mixer, getContentArea());
     else
         pages.hide (PageSwitcher::mixer);
+    refreshMixerPrograms();
 }
 
 void MainComp::showControlsPage (bool on)
@@ -285,6 +291,7 @@ void MainComp::setPlayMode (int mode)
             if (program < 1)
                 program = 1;
             juce::ignoreUnused (program);
+            showMixerStrip();
             showPageForKind (11, true);
         }
         else
@@ -360,6 +367,7 @@ void MainComp::prgSelEvent (int64_t event)
     {
         closeAllPages();
         pages.hide (PageSwitcher::programSelector);
+        showMixerPage (true);
     }
     else if ((kind == 7 || kind == 14) && sub == 11)
     {
@@ -415,6 +423,8 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         handleAppBarCommand (appBar->lastCommand);
     else if (aboutShown && source == aboutPanel.get())
         runCommand (aboutCommand, false);
+    else if (mixerPage != nullptr && source == mixerPage.get())
+        handleMixerEvents();
 }
 
 void MainComp::stateChanged()

@@ -7,6 +7,7 @@
 #include "widgets/ListenerInterfaces.h"
 
 class AboutPanel;
+class ChMixerComp;
 class AppBar;
 class AppFoot;
 class MidiCntrState;
@@ -90,6 +91,19 @@ public:
     bool isAboutShown() const noexcept { return aboutShown; }
     bool isKeyboardStripOpen() const noexcept { return keyboardStripOpen; }
 
+    // mixer
+    /** Creates the mixer page, the first page the editor shows. */
+    void buildMixerPages();
+    /** Program mode: the mixer as the 88-pixel strip above the program selector (the
+        whole mixer while no program selector is built). */
+    void showMixerStrip();
+    void refreshMixerPrograms();
+    /** Takes the mixer's queued events: each makes its channel current; a header
+        plate's click opens the channel's program. */
+    void handleMixerEvents();
+    ChMixerComp* getMixerPage() const noexcept { return mixerPage.get(); }
+    bool isMixerStrip() const noexcept { return mixerAsStrip; }
+
 private:
     void buildChildren();
     void openAboutPanel (int displayMs);
@@ -121,6 +135,10 @@ private:
     int playMode = 0;
     int timerPosition = 0;
     juce::Image logoImage;
+
+    // mixer
+    std::unique_ptr<ChMixerComp> mixerPage;
+    bool mixerAsStrip = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

@@ -46,6 +46,8 @@ public:
     bool hasBackground() const noexcept { return backgroundSet; }
     int getNumListeners() const noexcept { return listeners.size(); }
     juce::Colour getNameColour() const noexcept { return nameColour; }
+    /** A page's own caption colour, set after configure. */
+    void setNameColour (juce::Colour c) { nameColour = c; repaint(); }
     juce::Colour getValueColour() const noexcept { return valueColour; }
 
     /** The mouse and wheel actions, relative to the control. */

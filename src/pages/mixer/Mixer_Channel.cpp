@@ -1,0 +1,71 @@
+#include "pages/mixer/Mixer_Channel.h"
+
+#include "pages/mixer/MixerPageLogic.h"
+#include "widgets/NameSlot.h"
+#include "widgets/StsCont.h"
+#include "widgets/Vu_Meter.h"
+
+namespace
+{
+constexpr juce::uint32 captionColour = 0xffdddddd;
+
+bool isOpaqueImage (const juce::Image& image)
+{
+    if (! image.isValid())
+        return false;
+    const auto w = image.getWidth() - 1, h = image.getHeight() - 1;
+    for (auto p : { juce::Point<int> (0, 0), { w, 0 }, { 0, h }, { w, h }, { w / 2, h / 2 } })
+        if (image.getPixelAt (p.x, p.y).getAlpha() != 255)
+            return false;
+    return true;
+}
+} // namespace
+
+Mixer_Channel::Mixer_Channel (VoxletAudioProcessor* o, int ch, const juce::Image& pageImage)
+    : owner (o), channel (ch)
+{
+    const auto slice = MixerPageLogic::stripBounds (0, ch);
+    background = pageImage.getClippedImage (slice).createCopy();
+
+    meter = std::make_unique<Vu_Meter>();
+    addAndMakeVisible (*meter);
+    meter->setMeterBounds (8, 406, 5, 109);
+
+    for (const auto& spec : MixerPageLogic::controlSpecs())
+    {
+        auto* c = controls.add (new StsCont (owner));
+        c->configure (spec.number, spec.name, spec.x, spec.y, spec.width, spec.height, spec.minimum, spec.maximum, spec.style);
+        if (MixerPageLogic::isOutputPlate (spec.number))
+            c->labels = MixerPageLogic::outputLabels();
+        // Each control paints over its own piece of the strip, so a change repaints
+        // only the control.
+        c->setBackgroundFrom (background);
+        addChildComponent (c);
+    }
+    for (auto* c : controls)
+        c->setNameColour (juce::Colour (captionColour));
+
+    namePlate = std::make_unique<NameSlot> (1, ch);
+    addAndMakeVisible (*namePlate);
+    namePlate->setBounds (0, 565, 58, 18);
+
+    setOpaque (isOpaqueImage (background));
+    setSize (MixerPageLogic::stripWidth, MixerPageLogic::stripHeight);
+}
+
+Mixer_Channel::~Mixer_Channel()
+{
+    namePlate.reset();
+    controls.clear();
+    meter.reset();
+}
+
+void Mixer_Channel::paint (juce::Graphics& g)
+{
+    g.drawImageAt (background, 0, 0);
+
+    const auto faderY = controls[10] != nullptr ? controls[10]->getY() : 388;
+    g.setColour (juce::Colour (captionColour));
+    g.setFont (captionFont);
+    g.drawText ("Level", 0, faderY - 14, getWidth(), 14, juce::Justification::centred, false);
+}

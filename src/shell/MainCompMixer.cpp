@@ -1,0 +1,82 @@
+// MainComp's steps for the mixer page: building it, the strip shown above the program
+// selector in program mode, and the events it queues for the shell.
+#include "shell/MainComp.h"
+
+#include "core/MIDI_PORTS_Control.h"
+#include "core/MidiCntrState.h"
+#include "core/VoxletAudioProcessor.h"
+#include "pages/mixer/ChMixerComp.h"
+#include "widgets/ControlEvent.h"
+
+void MainComp::buildMixerPages()
+{
+    mixerPage = std::make_unique<ChMixerComp> (&voxletProcessor);
+    addChildComponent (*mixerPage);
+    mixerPage->addChangeListener (this);
+
+    pages.addPage (PageSwitcher::mixer, mixerPage.get(), false, [this] (juce::Rectangle<int> area) {
+        if (mixerAsStrip)
+            area = area.withHeight (MixerPageLogic::headerHeight);
+        mixerPage->showInArea (area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    });
+}
+
+void MainComp::showMixerStrip()
+{
+    // Without a program selector below it, the strip would leave the area empty.
+    mixerAsStrip = pages.getPage (PageSwitcher::programSelector) != nullptr;
+    pages.show (PageSwitcher::mixer, getContentArea());
+    refreshMixerPrograms();
+}
+
+void MainComp::refreshMixerPrograms()
+{
+    if (mixerPage != nullptr)
+        mixerPage->refreshPrograms();
+}
+
+void MainComp::handleMixerEvents()
+{
+    if (mixerPage == nullptr)
+        return;
+
+    const auto events = mixerPage->pendingEvents;
+    mixerPage->pendingEvents.clear();
+
+    if (! pages.isShown (PageSwitcher::mixer))
+        return;
+
+    for (auto event : events)
+    {
+        const auto channel = ControlEvent::channel (event);
+        state.currentChannel = channel + 1;
+
+        // The FX chain plates' events only make their channel current.
+        if (ControlEvent::kind (event) != 12 || ControlEvent::sub (event) != 11)
+            continue;
+
+        const auto position = channel * 16 + 11;
+        auto program = state.parameterTable.contains (position) ? state.parameterTable.getValue (position) : 1;
+        if (program < 1)
+            program = 1;
+
+        // In program mode the instrument follows the channel the player picks.
+        if (state.PlayMode == 1 && state.ports != nullptr)
+        {
+            const juce::uint8 body[] = { 0x40, (juce::uint8) channel };
+            state.ports->sendSysEx (juce::MemoryBlock (body, sizeof (body)));
+        }
+
+        // Only a program selector can take the channel's program; without one the
+        // mixer stays.
+        if (pages.getPage (PageSwitcher::programSelector) == nullptr)
+            continue;
+
+        runCommand (0, true, 11, channel, program);
+        if (state.PlayMode == 1)
+            showMixerStrip();
+        break;
+    }
+
+    mixerPage->showCurrentChannel();
+}

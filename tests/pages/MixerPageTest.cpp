@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include "core/VoxletAudioProcessor.h"
+#include "pages/mixer/ChMixerComp.h"
+#include "pages/mixer/MixButt.h"
+#include "pages/mixer/Mixer_Channel.h"
+#include "storage/FileMan.h"
+#include "support/SimulatedZq6.h"
+#include "support/TestSupport.h"
+#include "widgets/ControlEvent.h"
+#include "widgets/NameSlot.h"
+#include "widgets/StsCont.h"
+#include "widgets/Vu_Meter.h"
+
+namespace
+{
+using Messages = std::vector<juce::String>;
+
+/** The seven controllers of a parameter block as the instrument receives them. */
+Messages block (int channel, std::array<int, 5> address, int value)
+{
+    const int controllers[7] = { 0x6E, 0x6F, 0x70, 0x71, 0x72, 0x76, 0x77 };
+    const int values[7] = { address[0], address[1], address[2], address[3], address[4], (value + 8192) / 128, (value + 8192) % 128 };
+    Messages m;
+    for (int i = 0; i < 7; ++i)
+        m.push_back (SimulatedZq6::hex ({ (juce::uint8) (0xB0 | channel), (juce::uint8) controllers[i], (juce::uint8) values[i] }));
+    return m;
+}
+
+struct Recorder : StsContListener
+{
+    void controlEvent (StsCont*, int64_t event) override { events.push_back (event); }
+    std::vector<int64_t> events;
+};
+
+bool writePorts()
+{
+    getPortsFile().deleteFile();
+    SimulatedZq6::writePortsFile (SimulatedZq6::portName, SimulatedZq6::portName);
+    return true;
+}
+
+/** A processor talking to the simulated instrument, and its mixer page without a window. */
+struct MixerPage : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE (state.ports->outputOpen);
+        page.showInArea (16, 64, 996, 646);
+        page.refreshPrograms();
+    }
+
+    /** Everything that reached the instrument because of the action. */
+    Messages sentBy (const std::function<void()>& action)
+    {
+        zq6.clear();
+        action();
+        return zq6.messagesUpToMarker ([this] { state.sendNoteOn (16, 127, 127); });
+    }
+
+    StsCont& control (int channel, int n) { return *page.getStrip (channel)->getControl (n); }
+
+    void unloadChannel (int channel)
+    {
+        const juce::ScopedLock sl (state.lock);
+        state.channelProgram.set (channel, -1);
+        state.model.getEditedProgram (channel)->data.reset();
+    }
+
+    SimulatedZq6 zq6;
+    bool portsWritten = writePorts();
+    VoxletAudioProcessor processor;
+    MidiCntrState& state = processor.cntrState;
+    ChMixerComp page { &processor };
+};
+
+TEST_F (MixerPage, StripsAreCentredAndCutOffWhenNarrow)
+{
+    struct Case { int width, areaX; };
+    for (auto c : { Case { 996, 11 }, Case { 1201, 113 }, Case { 974, 0 }, Case { 800, 0 } })
+    {
+        page.showInArea (16, 64, c.width, 600);
+        EXPECT_EQ (page.getBounds(), juce::Rectangle<int> (16, 64, c.width, 600));
+        EXPECT_EQ (page.getHeader().getBounds(), juce::Rectangle<int> (c.areaX, 0, c.width, 88)) << c.width;
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ (page.getStrip (i)->getBounds(), juce::Rectangle<int> (c.areaX + 61 * i, 88, 58, 582)) << c.width;
+    }
+    // Strip 15 ends at 973: in an 800-pixel page the rightmost strips lie beyond the edge.
+    EXPECT_GT (page.getStrip (15)->getRight(), 800);
+}
+
+TEST_F (MixerPage, ControlsAreBoundToTheirChannelParameter)
+{
+    for (int ch : { 0, 9, 15 })
+        for (int n = 0; n < 11; ++n)
+        {
+            auto& c = control (ch, n);
+            EXPECT_EQ (c.parameter, n);
+            EXPECT_EQ (c.channel, ch);
+            EXPECT_EQ (c.sub, 15);
+            EXPECT_TRUE (c.isVisible());
+            EXPECT_EQ (c.getValue(), juce::jlimit (c.getMinimum(), c.getMaximum(), state.parameterTable.getValue (ch * 16 + n)));
+        }
+}
+
+TEST_F (MixerPage, LevelFaderSendsOneBlockPerChange)
+{
+    Recorder recorder;
+    auto& fader = control (4, 10);
+    fader.addListener (&recorder);
+
+    const auto sent = sentBy ([&] {
+        fader.press (20, 60);
+        for (float y : { 20.0f, 40.0f, 40.0f, 90.0f, 150.0f })
+            fader.drag (20, y);
+        fader.release (20, 150);
+        fader.wheelMoved (1.0f);
+    });
+
+    ASSERT_GE (recorder.events.size(), 4u);
+    Messages expected;
+    for (auto e : recorder.events)
+    {
+        const auto b = block (4, { 1, 0, 1, 0, 20 }, ControlEvent::value (e));
+        expected.insert (expected.end(), b.begin(), b.end());
+    }
+    EXPECT_EQ (sent, expected);
+    const auto last = ControlEvent::value (recorder.events.back());
+    EXPECT_EQ (state.parameterTable.getValue (4 * 16 + 10), last);
+    EXPECT_EQ (fader.getValue(), last);
+}
+
+TEST_F (MixerPage, InsertPlateWheelChangesTheChainWithoutMidi)
+{
+    const auto position = 5 * 16 + 0;
+    const auto before = state.parameterTable.getValue (position);
+    auto& plate = control (5, 0);
+
+    const auto sent = sentBy ([&] { plate.wheelMoved (1.0f); });
+
+    EXPECT_TRUE (sent.empty());
+    EXPECT_EQ (state.parameterTable.getValue (position), before + 1);
+    EXPECT_EQ (plate.getValue(), before + 1);
+    EXPECT_EQ (plate.getDisplayText(), state.model.getValueText (state.parameterTable.displayKind[position], before + 1));
+    ASSERT_EQ (page.pendingEvents.size(), 1);
+    EXPECT_EQ (page.pendingEvents[0], ControlEvent::pack (12, 0, 0, 5, 0));
+}
+
+TEST_F (MixerPage, OutputPlatesStepAndOnlyInsertOutIsSent)
+{
+    auto click = [] (StsCont& c) { c.press (5, 5); c.release (5, 5); };
+
+    auto& insertOut = control (2, 1);
+    insertOut.setValueAndText (1, "PRE");
+    const auto toPrg = sentBy ([&] { click (insertOut); });
+    EXPECT_EQ (toPrg, block (2, { 1, 0, 5, 0, 0 }, 0));
+    EXPECT_EQ (state.parameterTable.getValue (2 * 16 + 1), 0);
+    EXPECT_EQ (insertOut.labels[insertOut.getValue()], "PRG");
+
+    EXPECT_EQ (sentBy ([&] { click (insertOut); }), block (2, { 1, 0, 5, 0, 0 }, 1));
+
+    for (int n : { 5, 8 })
+    {
+        auto& auxOut = control (2, n);
+        const auto before = auxOut.getValue();
+        EXPECT_TRUE (sentBy ([&] { click (auxOut); }).empty()) << n;
+        EXPECT_EQ (state.parameterTable.getValue (2 * 16 + n), before == 0 ? 1 : 0) << n;
+    }
+    EXPECT_TRUE (page.pendingEvents.isEmpty());
+}
+
+TEST_F (MixerPage, UnloadedChannelSendsAndChangesNothing)
+{
+    unloadChannel (3);
+    const auto level = state.parameterTable.getValue (3 * 16 + 10);
+    const auto pan = state.parameterTable.getValue (3 * 16 + 9);
+
+    const auto sent = sentBy ([&] {
+        control (3, 10).wheelMoved (1.0f);
+        control (3, 9).wheelMoved (-1.0f);
+        page.applyEvent (ControlEvent::pack (7, 1, 15, 3, 1), true);
+    });
+
+    EXPECT_TRUE (sent.empty());
+    EXPECT_EQ (state.parameterTable.getValue (3 * 16 + 10), level);
+    EXPECT_EQ (state.parameterTable.getValue (3 * 16 + 9), pan);
+    EXPECT_EQ (control (3, 10).getValue(), juce::jlimit (-96, 24, level));
+}
+
+TEST_F (MixerPage, ValuesOutOfRangeShowTheirLimit)
+{
+    struct Case { int n, value, shown; };
+    for (auto c : { Case { 7, 300, 120 }, Case { 10, -200, -96 }, Case { 9, 64, 64 }, Case { 0, 0, 1 } })
+    {
+        const auto position = 6 * 16 + c.n;
+        page.updateParameter (position, c.value);
+        EXPECT_EQ (control (6, c.n).getValue(), c.shown) << c.n;
+        EXPECT_EQ (control (6, c.n).getDisplayText(), state.model.getValueText (state.parameterTable.displayKind[position], c.shown)) << c.n;
+    }
+}
+
+TEST_F (MixerPage, SendFalseAndOtherKindsDoNothing)
+{
+    const auto before = state.parameterTable.getValue (1 * 16 + 10);
+    const auto sent = sentBy ([&] {
+        for (int kind : { 1, 7, 6, 12 })
+            page.applyEvent (ControlEvent::pack (kind, 10, 15, 1, 5), false);
+        page.applyEvent (ControlEvent::pack (6, 2, 15, 1, 1), true);
+        page.applyEvent (ControlEvent::pack (1, 300, 15, 1, 1), true);
+    });
+    EXPECT_TRUE (sent.empty());
+    EXPECT_EQ (state.parameterTable.getValue (1 * 16 + 10), before);
+}
+
+TEST_F (MixerPage, ProgramUpdateRefreshesOnlyItsChannel)
+{
+    // The table moves under the page; only the channel named is shown again.
+    state.parameterTable.setValue (2 * 16 + 10, -50);
+    state.parameterTable.setValue (5 * 16 + 10, -60);
+    const auto shownOn5 = control (5, 10).getValue();
+
+    page.updateParameter (2 * 16 + 11, 7);
+    EXPECT_EQ (control (2, 10).getValue(), -50);
+    EXPECT_EQ (control (5, 10).getValue(), shownOn5);
+    EXPECT_EQ (page.getHeader().getPlate (2)->idText, "0007");
+
+    // The program bank is not shown anywhere.
+    page.updateParameter (2 * 16 + 14, 9);
+    EXPECT_EQ (page.getHeader().getPlate (2)->idText, "0007");
+}
+
+TEST (MixerPageLogic, ProgramNumberText)
+{
+    struct Case { int value; const char* text; };
+    for (auto c : { Case { 7, "0007" }, Case { 123, "0123" }, Case { 4095, "4095" }, Case { 12345, "12345" }, Case { 0, "0000" } })
+        EXPECT_EQ (MixerPageLogic::programNumberText (c.value), c.text);
+}
+
+TEST_F (MixerPage, HeaderPlateClickIsQueuedForTheShell)
+{
+    juce::ChangeBroadcaster* announced = nullptr;
+    struct Listener : juce::ChangeListener
+    {
+        explicit Listener (juce::ChangeBroadcaster*& s) : seen (s) {}
+        void changeListenerCallback (juce::ChangeBroadcaster* source) override { seen = source; }
+        juce::ChangeBroadcaster*& seen;
+    } listener (announced);
+    page.addChangeListener (&listener);
+
+    page.getHeader().getPlate (3)->release();
+    pumpMessages (50);
+
+    EXPECT_EQ (announced, &page);
+    ASSERT_EQ (page.pendingEvents.size(), 1);
+    EXPECT_EQ (page.pendingEvents[0], ControlEvent::pack (12, 0, 11, 3, 0));
+    EXPECT_TRUE (page.getHeader().getPlate (3)->pendingEvents.isEmpty());
+    page.removeChangeListener (&listener);
+}
+
+TEST_F (MixerPage, MetersRiseAndFallToDarkByThemselves)
+{
+    auto& meter = page.getStrip (3)->getMeter();
+    page.showNoteVelocity (3, 100);
+    EXPECT_EQ (meter.getLevel(), 100);
+    page.showNoteVelocity (3, 40);
+    EXPECT_EQ (meter.getLevel(), 100);
+    EXPECT_TRUE (meter.isFalling());
+    EXPECT_EQ (page.getStrip (4)->getMeter().getLevel(), 0);
+
+    for (int i = 0; i < 100 && meter.isFalling(); ++i)
+        pumpMessages (30);
+    EXPECT_EQ (meter.getLevel(), 0);
+    EXPECT_FALSE (meter.isFalling());
+}
+} // namespace
