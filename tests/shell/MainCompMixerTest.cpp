@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "core/VoxletAudioProcessor.h"
+#include "pages/mixer/ChMixerComp.h"
+#include "pages/mixer/MixButt.h"
+#include "pages/mixer/Mixer_Channel.h"
+#include "shell/AppBar.h"
+#include "shell/MainComp.h"
+#include "shell/VoxletAudioProcessorEditor.h"
+#include "storage/FileMan.h"
+#include "support/SimulatedZq6.h"
+#include "support/TestSupport.h"
+#include "widgets/ControlEvent.h"
+#include "widgets/NameSlot.h"
+#include "widgets/StsBut.h"
+#include "widgets/StsCont.h"
+#include "widgets/Vu_Meter.h"
+
+namespace
+{
+bool writePorts()
+{
+    getPortsFile().deleteFile();
+    SimulatedZq6::writePortsFile (SimulatedZq6::portName, SimulatedZq6::portName);
+    return true;
+}
+
+/** An editor on a processor that talks to the simulated instrument. */
+struct MixerInEditor : ::testing::Test
+{
+    ChMixerComp& mixer() { return *main.getMixerPage(); }
+    bool mixerShown() { return main.getPages().isShown (PageSwitcher::mixer); }
+
+    /** Registers a stand-in for the program selector below the mixer strip. */
+    void addProgramSelector()
+    {
+        main.addChildComponent (selector);
+        main.getPages().addPage (PageSwitcher::programSelector, &selector, true);
+    }
+
+    SimulatedZq6 zq6;
+    bool portsWritten = writePorts();
+    VoxletAudioProcessor processor;
+    MidiCntrState& state = processor.cntrState;
+    VoxletAudioProcessorEditor editor { processor };
+    MainComp& main = *editor.getContent();
+    juce::Component selector;
+};
+
+TEST_F (MixerInEditor, FirstScreenIsTheMixerAndFollowsTheSize)
+{
+    ASSERT_NE (main.getMixerPage(), nullptr);
+    EXPECT_TRUE (mixerShown());
+    EXPECT_TRUE (mixer().isVisible());
+    EXPECT_EQ (state.currentPage, (int) PageSwitcher::mixer);
+
+    struct Case { int w, h, areaX; };
+    for (auto c : { Case { 1028, 730, 11 }, Case { 1233, 1092, 113 }, Case { 700, 500, 0 } })
+    {
+        main.setSize (c.w, c.h);
+        EXPECT_EQ (mixer().getBounds(), juce::Rectangle<int> (16, 64, c.w - 32, c.h - 84)) << c.w;
+        EXPECT_EQ (mixer().getAreaX(), c.areaX) << c.w;
+        EXPECT_EQ (mixer().getStrip (15)->getX(), c.areaX + 61 * 15) << c.w;
+    }
+}
+
+TEST_F (MixerInEditor, BarButtonsHaveTheirWidths)
+{
+    // The bar keeps PROGRAM, MULTI, MIDI, KEYS, MIXER, CONTROLS, ABOUT.
+    auto& buttons = main.getAppBar()->buttons;
+    ASSERT_EQ (buttons.size(), 7);
+    EXPECT_EQ (buttons[4]->getBounds(), juce::Rectangle<int> (252, 12, 90, 33));
+    EXPECT_EQ (buttons[5]->getBounds(), juce::Rectangle<int> (347, 12, 90, 33));
+}
+
+TEST_F (MixerInEditor, HeaderPlateClickSelectsTheChannel)
+{
+    mixer().getHeader().getPlate (3)->release();
+    pumpMessages (50);
+
+    EXPECT_EQ (state.currentChannel, 4);
+    EXPECT_TRUE (mixer().pendingEvents.isEmpty());
+    // With no program selector to open, the mixer stays.
+    EXPECT_TRUE (mixerShown());
+
+    mixer().getStrip (9)->getControl (3)->wheelMoved (1.0f);
+    pumpMessages (50);
+    EXPECT_EQ (state.currentChannel, 10);
+    EXPECT_TRUE (mixerShown());
+}
+
+TEST_F (MixerInEditor, ProgramModePlateClickSelectsTheChannelOnTheInstrumentAndOpensTheSelector)
+{
+    addProgramSelector();
+    state.PlayMode = 1;
+    zq6.clear();
+
+    mixer().getHeader().getPlate (6)->release();
+    pumpMessages (50);
+
+    const auto sent = zq6.messagesUpToMarker ([this] { state.sendNoteOn (16, 127, 127); });
+    ASSERT_EQ (sent.size(), 1u);
+    EXPECT_TRUE (sent[0].startsWith ("F0 07 46 08 ")) << sent[0];
+    EXPECT_TRUE (sent[0].endsWith (" 40 06 F7")) << sent[0];
+    EXPECT_EQ (state.currentChannel, 7);
+    EXPECT_TRUE (main.getPages().isShown (PageSwitcher::programSelector));
+    EXPECT_TRUE (main.isMixerStrip());
+    EXPECT_EQ (mixer().getBounds(), juce::Rectangle<int> (16, 64, 996, 88));
+}
+
+TEST_F (MixerInEditor, ProgramModeShowsTheStripAboveTheSelectorUntilItCloses)
+{
+    addProgramSelector();
+    main.setPlayMode (1);
+
+    EXPECT_TRUE (mixerShown());
+    EXPECT_EQ (mixer().getBounds(), juce::Rectangle<int> (16, 64, 996, 88));
+    EXPECT_EQ (selector.getBounds(), juce::Rectangle<int> (16, 152, 996, 558));
+
+    main.setSize (1100, 800);
+    EXPECT_EQ (mixer().getBounds(), juce::Rectangle<int> (16, 64, 1068, 88));
+
+    // The selector closing brings the whole mixer back.
+    main.prgSelEvent (ControlEvent::pack (13, 0, 0, 0, 0));
+    EXPECT_FALSE (main.getPages().isShown (PageSwitcher::programSelector));
+    EXPECT_TRUE (mixerShown());
+    EXPECT_EQ (mixer().getBounds(), juce::Rectangle<int> (16, 64, 1068, 716));
+
+    main.setPlayMode (1);
+    main.handleAppBarCommand (AppBar::mixer);
+    EXPECT_EQ (mixer().getBounds().getHeight(), 716);
+}
+
+TEST_F (MixerInEditor, ProgramModeWithoutASelectorShowsTheWholeMixer)
+{
+    main.setPlayMode (1);
+    EXPECT_TRUE (mixerShown());
+    EXPECT_FALSE (main.isMixerStrip());
+    EXPECT_EQ (mixer().getBounds(), juce::Rectangle<int> (16, 64, 996, 646));
+}
+
+TEST_F (MixerInEditor, HostLevelChangeAndNotesReachTheShownStrip)
+{
+    const auto position = 4 * 16 + 10;
+    processor.setParameter (position, 0.25f);
+    state.postStateCode ((0x90 << 24) | (2 << 16) | (60 << 8) | 90);
+    pumpMessages (50);
+
+    const auto expected = state.parameterTable.getValue (position);
+    EXPECT_EQ (expected, state.parameterTable.denormalise (position, 0.25f));
+    EXPECT_EQ (mixer().getStrip (4)->getControl (10)->getValue(), expected);
+    EXPECT_GT (mixer().getStrip (2)->getMeter().getLevel(), 0);
+
+    // Hidden, the page takes no notes.
+    main.closeAllPages();
+    state.postStateCode ((0x90 << 24) | (5 << 16) | (60 << 8) | 90);
+    pumpMessages (50);
+    EXPECT_EQ (mixer().getStrip (5)->getMeter().getLevel(), 0);
+}
+} // namespace
