@@ -260,6 +260,8 @@ TEST_F (MixerPage, HeaderPlateClickIsQueuedForTheShell)
 TEST_F (MixerPage, MetersRiseAndFallToDarkByThemselves)
 {
     auto& meter = page.getStrip (3)->getMeter();
+    // Opaque: its repaints stop at its own area.
+    EXPECT_TRUE (meter.isOpaque());
     page.showNoteVelocity (3, 100);
     EXPECT_EQ (meter.getLevel(), 100);
     page.showNoteVelocity (3, 40);
