@@ -205,11 +205,24 @@ TEST_F (MixerPage, SendFalseAndOtherKindsDoNothing)
     const auto sent = sentBy ([&] {
         for (int kind : { 1, 7, 6, 12 })
             page.applyEvent (ControlEvent::pack (kind, 10, 15, 1, 5), false);
-        page.applyEvent (ControlEvent::pack (6, 2, 15, 1, 1), true);
+        page.applyEvent (ControlEvent::pack (6, 10, 15, 1, 5), true);
+        page.applyEvent (ControlEvent::pack (12, 10, 15, 1, 5), true);
         page.applyEvent (ControlEvent::pack (1, 300, 15, 1, 1), true);
     });
     EXPECT_TRUE (sent.empty());
     EXPECT_EQ (state.parameterTable.getValue (1 * 16 + 10), before);
+}
+
+TEST_F (MixerPage, AllocationLedSwitchesWithoutMidi)
+{
+    auto& led = control (8, 2);
+    const auto before = led.getValue();
+    // The LED's face is the middle 20 pixels of its 14-pixel width.
+    const auto sent = sentBy ([&] { led.press (7, 6); led.release (7, 6); });
+
+    EXPECT_TRUE (sent.empty());
+    EXPECT_EQ (state.parameterTable.getValue (8 * 16 + 2), before == 0 ? 1 : 0);
+    EXPECT_EQ (led.getValue(), before == 0 ? 1 : 0);
 }
 
 TEST_F (MixerPage, ProgramUpdateRefreshesOnlyItsChannel)

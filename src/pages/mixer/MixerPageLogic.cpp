@@ -130,13 +130,16 @@ MixerPageLogic::ProgramPlates MixerPageLogic::programPlatesFor (int channel, int
 
 std::optional<MixerPageLogic::Change> MixerPageLogic::changeFor (int64_t event, bool send) const
 {
+    // The allocation LED reports its click as a toggle (kind 6); it switches like the
+    // other controls rather than ignoring the click.
     const auto kind = ControlEvent::kind (event);
-    if (! send || (kind != 1 && kind != 7))
+    const auto parameter = ControlEvent::parameter (event);
+    const auto allocationToggle = kind == 6 && parameter == allocationNumber;
+    if (! send || (kind != 1 && kind != 7 && ! allocationToggle))
         return {};
 
     // An event names a parameter of its channel's block; anything further is not ours.
     const auto channel = ControlEvent::channel (event);
-    const auto parameter = ControlEvent::parameter (event);
     if (parameter >= 16 || ! isChannelLoaded (channel))
         return {};
 

@@ -33,6 +33,7 @@ public:
     static constexpr int stripCount = 16;
     static constexpr int controlCount = 11;
     static constexpr int programNumber = 11;
+    static constexpr int allocationNumber = 2;
     /** The width the strips are centred in. */
     static constexpr int centredWidth = 974;
 
@@ -82,7 +83,8 @@ public:
     ProgramPlates programPlatesFor (int channel, int value) const;
 
     /** The position and value a control event changes, or nothing: only changes the
-        user made (kinds 1 and 7) on a loaded channel, and only when they are sent. */
+        user made (kinds 1 and 7, and the allocation LED's toggle) on a loaded channel,
+        and only when they are sent. */
     struct Change
     {
         int position = 0, value = 0;
