@@ -2,6 +2,7 @@
 
 #include "core/MidiCntrState.h"
 #include "core/VoxletAudioProcessor.h"
+#include "pages/controls/kontrols.h"
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
 #include "shell/DeferredDelete.h"
@@ -61,6 +62,7 @@ MainComp::~MainComp()
         aboutPanel->exitModalState (0);
 
     aboutPanel.reset();
+    controlsPage.reset();
     leftSide.reset();
     rightSide.reset();
     appBar.reset();
@@ -92,6 +94,8 @@ void MainComp::buildChildren()
 
     footer = std::make_unique<AppFoot> (&state);
     addAndMakeVisible (*footer);
+
+    buildControlsPages();
 
     setSize (1028, 730);
 
@@ -191,6 +195,7 @@ void MainComp::showControlsPage (bool on)
 {
     if (on)
     {
+        openControlsOnCurrentChannel();
         if (pages.show (PageSwitcher::controls, getContentArea()))
             if (auto* page = dynamic_cast<ShellPage*> (pages.getPage (PageSwitcher::controls)))
                 page->refreshAll();

@@ -7,6 +7,7 @@
 #include "widgets/ListenerInterfaces.h"
 
 class AboutPanel;
+class kontrols;
 class AppBar;
 class AppFoot;
 class MidiCntrState;
@@ -90,6 +91,13 @@ public:
     bool isAboutShown() const noexcept { return aboutShown; }
     bool isKeyboardStripOpen() const noexcept { return keyboardStripOpen; }
 
+    // controls
+    /** Builds the controls page and registers it under PageSwitcher::controls. */
+    void buildControlsPages();
+    /** Makes the controls page show the current channel before it opens. */
+    void openControlsOnCurrentChannel();
+    kontrols* getControlsPage() const noexcept { return controlsPage.get(); }
+
 private:
     void buildChildren();
     void openAboutPanel (int displayMs);
@@ -121,6 +129,9 @@ private:
     int playMode = 0;
     int timerPosition = 0;
     juce::Image logoImage;
+
+    // controls
+    std::unique_ptr<kontrols> controlsPage;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };
