@@ -206,7 +206,8 @@ TEST_F (ControlsLogic, EveryStripLiesInsideThePageAtEverySize)
         SCOPED_TRACE (juce::String (c.editorWidth) + " x " + juce::String (c.editorHeight));
         const auto area = PageSwitcher::areaFor ({ 16, 64, c.editorWidth - 32, c.editorHeight - 64 }, false);
         const auto layout = ControlsPageLogic::layoutFor (area.getWidth(), area.getHeight());
-        const juce::Rectangle<int> page (0, 0, area.getWidth(), area.getHeight());
+        // The footer overlaps the page's last four pixels.
+        const juce::Rectangle<int> page (0, 0, area.getWidth(), area.getHeight() - 4);
         for (int ch = 0; ch < 16; ++ch)
         {
             const auto strip = layout.strips[(size_t) ch];

@@ -50,6 +50,8 @@ constexpr int stripGridHeight = 3 * stripPitchY + ControlsPageLogic::stripHeight
 constexpr int stripGridWidth = 3 * stripPitchX + ControlsPageLogic::stripWidth;
 // Below this the strips would be too small to read; the page is clipped instead.
 constexpr float smallestStripFit = 0.5f;
+// The footer's top edge reaches a few pixels into the page's bottom.
+constexpr int bottomMargin = 4;
 
 int limitToController (int value) noexcept
 {
@@ -64,7 +66,7 @@ ControlsPageLogic::Layout ControlsPageLogic::layoutFor (int pageWidth, int pageH
     l.areaY = 4;
 
     const auto top = l.areaY + stripTop;
-    const auto room = pageHeight - top;
+    const auto room = pageHeight - bottomMargin - top;
     if (room < stripGridHeight)
         l.stripFit = juce::jmax (smallestStripFit, (float) room / (float) stripGridHeight);
 
