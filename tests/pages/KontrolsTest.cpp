@@ -218,3 +218,20 @@ TEST_F (ControlsInEditor, TheInstrumentsEventsReachTheShownPage)
     EXPECT_EQ (page().getLogic().indicators (2).get (ChannelIndicatorValues::pitchWheelSlot), 127);
     EXPECT_EQ (page().getLogic().indicators (2).get (ChannelIndicatorValues::modWheelSlot), 50);
 }
+
+TEST_F (ControlsInEditor, TheShownPageFollowsTheEditorsSize)
+{
+    main().handleAppBarCommand (AppBar::controlsPage);
+
+    editor->setSize (1233, 1092);
+    EXPECT_EQ (page().getBounds(), juce::Rectangle<int> (16, 64, 1201, 1008));
+    EXPECT_EQ (page().getAreaX(), 125);
+    EXPECT_EQ (page().getKnob (0).getBounds(), juce::Rectangle<int> (125 + 60, 4 + 28, 80, 56));
+    EXPECT_EQ (page().getStrip (15).getBounds(), juce::Rectangle<int> (125 - 8 + 3 * 244, 4 + 368 + 3 * 82, 240, 79));
+    EXPECT_EQ (page().getStrip (15).getFit(), 1.0f);
+
+    // The smallest window clips the page; nothing else happens.
+    editor->setSize (452, 150);
+    EXPECT_LT (page().getAreaX(), 0);
+    EXPECT_TRUE (page().isVisible());
+}
