@@ -7,12 +7,12 @@
 #include "widgets/ListenerInterfaces.h"
 
 class AboutPanel;
-class kontrols;
 class AppBar;
 class AppFoot;
 class MidiCntrState;
 class VoxletAudioProcessor;
 class WoodSide;
+class kontrols;
 
 /** The editor's content component: the wooden sides, the application bar, the
     footer, the About panel and every page of the content area. It drains the
