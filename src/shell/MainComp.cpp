@@ -3,6 +3,7 @@
 #include "core/MidiCntrState.h"
 #include "core/VoxletAudioProcessor.h"
 #include "pages/mixer/ChMixerComp.h"
+#include "pages/controls/kontrols.h"
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
 #include "shell/DeferredDelete.h"
@@ -63,6 +64,7 @@ MainComp::~MainComp()
 
     aboutPanel.reset();
     mixerPage.reset();
+    controlsPage.reset();
     leftSide.reset();
     rightSide.reset();
     appBar.reset();
@@ -96,6 +98,8 @@ void MainComp::buildChildren()
     addAndMakeVisible (*footer);
 
     buildMixerPages();
+
+    buildControlsPages();
 
     setSize (1028, 730);
 
@@ -197,6 +201,7 @@ void MainComp::showControlsPage (bool on)
 {
     if (on)
     {
+        openControlsOnCurrentChannel();
         if (pages.show (PageSwitcher::controls, getContentArea()))
             if (auto* page = dynamic_cast<ShellPage*> (pages.getPage (PageSwitcher::controls)))
                 page->refreshAll();

@@ -13,6 +13,7 @@ class AppFoot;
 class MidiCntrState;
 class VoxletAudioProcessor;
 class WoodSide;
+class kontrols;
 
 /** The editor's content component: the wooden sides, the application bar, the
     footer, the About panel and every page of the content area. It drains the
@@ -104,6 +105,13 @@ public:
     ChMixerComp* getMixerPage() const noexcept { return mixerPage.get(); }
     bool isMixerStrip() const noexcept { return mixerAsStrip; }
 
+    // controls
+    /** Builds the controls page and registers it under PageSwitcher::controls. */
+    void buildControlsPages();
+    /** Makes the controls page show the current channel before it opens. */
+    void openControlsOnCurrentChannel();
+    kontrols* getControlsPage() const noexcept { return controlsPage.get(); }
+
 private:
     void buildChildren();
     void openAboutPanel (int displayMs);
@@ -139,6 +147,9 @@ private:
     // mixer
     std::unique_ptr<ChMixerComp> mixerPage;
     bool mixerAsStrip = false;
+
+    // controls
+    std::unique_ptr<kontrols> controlsPage;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

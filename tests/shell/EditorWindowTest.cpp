@@ -250,9 +250,12 @@ TEST_F (EditorFixture, CommandsForAbsentPagesDoNothingHarmful)
         main.runCommand (0, true, kind, 2, 1);
         main.runCommand (0, false, kind, 2, 1);
     }
+    EXPECT_EQ (main.getPages().countShown(), 0);
     main.runCommand (113, true);
     main.runCommand (111, true);
-    EXPECT_EQ (main.getPages().countShown(), 0);
+    // The controls page is built: it alone is shown.
+    EXPECT_EQ (main.getPages().countShown(), 1);
+    EXPECT_TRUE (main.getPages().isShown (PageSwitcher::controls));
 
     // MULTI (the last of the play-mode commands) set the mode and told the host.
     EXPECT_EQ (processor.cntrState.PlayMode, 2);
