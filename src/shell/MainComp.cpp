@@ -4,6 +4,7 @@
 #include "core/VoxletAudioProcessor.h"
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
+#include "pages/program/PrgSelClass.h"
 #include "shell/DeferredDelete.h"
 #include "shell/ShellPage.h"
 #include "widgets/AppFoot.h"
@@ -61,6 +62,7 @@ MainComp::~MainComp()
         aboutPanel->exitModalState (0);
 
     aboutPanel.reset();
+    programSelector.reset();
     leftSide.reset();
     rightSide.reset();
     appBar.reset();
@@ -92,6 +94,8 @@ void MainComp::buildChildren()
 
     footer = std::make_unique<AppFoot> (&state);
     addAndMakeVisible (*footer);
+
+    buildProgramPages();
 
     setSize (1028, 730);
 
@@ -235,7 +239,7 @@ void MainComp::handleAppBarCommand (int command)
     }
 }
 
-void MainComp::runCommand (int command, bool on, int kind, int, int value)
+void MainComp::runCommand (int command, bool on, int kind, int channel, int value)
 {
     switch (command)
     {
@@ -260,6 +264,8 @@ void MainComp::runCommand (int command, bool on, int kind, int, int value)
         showMixerPage (on);
     else if (command == controlsCommand)
         showControlsPage (on);
+    else if (kind == 11)
+        showProgramSelector (on, channel, value >= 1 ? value : channelProgramOrFirst (channel));
     else
         showPageForKind (kind, on);
 }
@@ -279,13 +285,8 @@ void MainComp::setPlayMode (int mode)
         closeAllPages();
         if (mode == 1)
         {
-            const auto channel = state.currentChannel;
-            const auto position = (channel - 1) * 16 + 11;
-            auto program = state.parameterTable.contains (position) ? state.parameterTable.getValue (position) : 1;
-            if (program < 1)
-                program = 1;
-            juce::ignoreUnused (program);
-            showPageForKind (11, true);
+            const auto channel = state.currentChannel - 1;
+            showProgramSelector (true, channel, channelProgramOrFirst (channel));
         }
         else
         {
@@ -325,6 +326,9 @@ void MainComp::selectChannelProgram (int channel, int program, bool viaHost)
     {
         state.postParameterEvent (channel * 16 + 11, program);
     }
+
+    if (programSelector != nullptr && pages.isShown (PageSwitcher::programSelector))
+        programSelector->scheduleReshow (channel, program);
 }
 
 void MainComp::selectSetup (int multiId, bool viaHost)
@@ -359,11 +363,15 @@ void MainComp::prgSelEvent (int64_t event)
     if (kind == 13)
     {
         closeAllPages();
-        pages.hide (PageSwitcher::programSelector);
+        showProgramSelector (false, channel, value);
     }
     else if ((kind == 7 || kind == 14) && sub == 11)
     {
         selectChannelProgram (channel, value, kind == 7);
+    }
+    else if (kind == 7 || kind == 14)
+    {
+        routeProgramSelectorFxEvent (event);
     }
 }
 
