@@ -254,3 +254,22 @@ TEST_F (Selector, BrowserButtonsFilterTheListAndTheKeypadSelects)
     pumpMessages();
     EXPECT_TRUE (recorder.events.empty());
 }
+
+TEST_F (Selector, ChainListEventsSetTheSlotAndCloseReshows)
+{
+    show (3, pianoId);
+    auto& aux1 = *page.controls[(size_t) page.layout.aux1Control];
+    ASSERT_EQ (aux1.parameter, 3 * 16 + 3);
+
+    EXPECT_FALSE (page.handleListEvent (ControlEvent::pack (7, 3, 3, 3, 5)));
+    EXPECT_EQ (state.parameterTable.getValue (3 * 16 + 3), 5);
+    EXPECT_EQ (aux1.getValue(), 5);
+
+    // Another sub is no FX slot: nothing changes.
+    EXPECT_FALSE (page.handleListEvent (ControlEvent::pack (7, 11, 11, 3, 9)));
+    EXPECT_EQ (state.parameterTable.getValue (3 * 16 + 11), 1);
+
+    const auto before = page.rebuildCount;
+    EXPECT_TRUE (page.handleListEvent (ControlEvent::pack (13, 0, 0, 3, 0)));
+    EXPECT_EQ (page.rebuildCount, before + 1);
+}
