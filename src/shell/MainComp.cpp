@@ -6,6 +6,7 @@
 #include "pages/controls/kontrols.h"
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
+#include "pages/program/PrgSelClass.h"
 #include "shell/DeferredDelete.h"
 #include "shell/ShellPage.h"
 #include "widgets/AppFoot.h"
@@ -65,6 +66,7 @@ MainComp::~MainComp()
     aboutPanel.reset();
     mixerPage.reset();
     controlsPage.reset();
+    programSelector.reset();
     leftSide.reset();
     rightSide.reset();
     appBar.reset();
@@ -100,6 +102,8 @@ void MainComp::buildChildren()
     buildMixerPages();
 
     buildControlsPages();
+
+    buildProgramPages();
 
     setSize (1028, 730);
 
@@ -246,7 +250,7 @@ void MainComp::handleAppBarCommand (int command)
     }
 }
 
-void MainComp::runCommand (int command, bool on, int kind, int, int value)
+void MainComp::runCommand (int command, bool on, int kind, int channel, int value)
 {
     switch (command)
     {
@@ -271,6 +275,8 @@ void MainComp::runCommand (int command, bool on, int kind, int, int value)
         showMixerPage (on);
     else if (command == controlsCommand)
         showControlsPage (on);
+    else if (kind == 11)
+        showProgramSelector (on, channel, value >= 1 ? value : channelProgramOrFirst (channel));
     else
         showPageForKind (kind, on);
 }
@@ -290,14 +296,8 @@ void MainComp::setPlayMode (int mode)
         closeAllPages();
         if (mode == 1)
         {
-            const auto channel = state.currentChannel;
-            const auto position = (channel - 1) * 16 + 11;
-            auto program = state.parameterTable.contains (position) ? state.parameterTable.getValue (position) : 1;
-            if (program < 1)
-                program = 1;
-            juce::ignoreUnused (program);
-            showMixerStrip();
-            showPageForKind (11, true);
+            const auto channel = state.currentChannel - 1;
+            showProgramSelector (true, channel, channelProgramOrFirst (channel));
         }
         else
         {
@@ -337,6 +337,9 @@ void MainComp::selectChannelProgram (int channel, int program, bool viaHost)
     {
         state.postParameterEvent (channel * 16 + 11, program);
     }
+
+    if (programSelector != nullptr && pages.isShown (PageSwitcher::programSelector))
+        programSelector->scheduleReshow (channel, program);
 }
 
 void MainComp::selectSetup (int multiId, bool viaHost)
@@ -371,12 +374,15 @@ void MainComp::prgSelEvent (int64_t event)
     if (kind == 13)
     {
         closeAllPages();
-        pages.hide (PageSwitcher::programSelector);
-        showMixerPage (true);
+        showProgramSelector (false, channel, value);
     }
     else if ((kind == 7 || kind == 14) && sub == 11)
     {
         selectChannelProgram (channel, value, kind == 7);
+    }
+    else if (kind == 7 || kind == 14)
+    {
+        routeProgramSelectorFxEvent (event);
     }
 }
 

@@ -8,6 +8,7 @@
 
 class AboutPanel;
 class ChMixerComp;
+class PrgSelClass;
 class AppBar;
 class AppFoot;
 class MidiCntrState;
@@ -112,6 +113,22 @@ public:
     void openControlsOnCurrentChannel();
     kontrols* getControlsPage() const noexcept { return controlsPage.get(); }
 
+    // program
+    /** Creates the program selector and registers it below the mixer strip. */
+    void buildProgramPages();
+    /** Opens (on) the selector for a channel (0-15) and program, with the mixer strip
+        above it in program mode; off hides it and, in program mode, shows the mixer. */
+    void showProgramSelector (bool on, int channel, int program);
+    void showProgramSelectorInArea (bool on, int channel, int program, juce::Rectangle<int> contentArea);
+    /** A click on a channel's program name plate: the channel becomes current, the
+        instrument is told in program mode, and the selector opens with its program. */
+    void openProgramSelectorFromPlate (int channel);
+    /** The channel's program, taken as 1 below 1. */
+    int channelProgramOrFirst (int channel) const;
+    /** An FX slot event of the program selector (kinds 7 and 14, sub 0, 3 or 6). */
+    void routeProgramSelectorFxEvent (int64_t event);
+    PrgSelClass* getProgramSelector() const noexcept { return programSelector.get(); }
+
 private:
     void buildChildren();
     void openAboutPanel (int displayMs);
@@ -150,6 +167,9 @@ private:
 
     // controls
     std::unique_ptr<kontrols> controlsPage;
+
+    // program
+    std::unique_ptr<PrgSelClass> programSelector;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

@@ -79,6 +79,7 @@ void LCD_Comp::press (int x, int y)
 {
     repaint();
     clickCode = LcdLogic::pressCode (x, y, scale);
+    ++pressCount;
     sendChangeMessage();
 }
 

@@ -56,6 +56,9 @@ public:
     const int type;
     int line3X = 180;
     int clickCode = 0;
+    /** Counts presses, so a listener whose press and release came in one change
+        message still sees the press. */
+    int pressCount = 0;
     int width, height;
     juce::String nameText, numberText, line2, line3, line4;
     juce::Image picture;

@@ -1051,6 +1051,59 @@ void aboutPicture (Image& img)
 }
 
 //==============================================================================
+//==============================================================================
+// The program selector's quick-edit pictures.
+
+/** The organ panel: a dark cabinet front with a slot under each of nine drawbars and a
+    rail for the switches. */
+void organPicture (Image& img)
+{
+    Graphics g (img);
+    const auto w = (float) img.getWidth(), h = (float) img.getHeight();
+    ColourGradient body (Colour (0xff2a1a10), 0, 0, Colour (0xff120b07), 0, h, false);
+    g.setGradientFill (body);
+    g.fillAll();
+    for (int y = 0; y < img.getHeight(); y += 3)
+    {
+        g.setColour (Colour (0x0effffff).withMultipliedAlpha (0.5f + 0.5f * hashNoise (0, y, 71)));
+        g.drawHorizontalLine (y, 0, w);
+    }
+    // The switch rail and the drawbar slots (page x minus the 100-pixel left part).
+    verticalGradientRounded (g, { 240, 108, 600, 44 }, 6.0f, Colour (0xff3a3f47), Colour (0xff15181c));
+    for (int i = 0; i < 9; ++i)
+    {
+        const auto x = 260.0f + 66.0f * (float) i;
+        verticalGradientRounded (g, { x - 2, 196, 32, 25 }, 3.0f, Colour (0xff050505), Colour (0xff1c1c1c));
+    }
+    g.setColour (Colour (0x60ffffff));
+    g.drawLine (0, 1.5f, w, 1.5f, 1.0f);
+}
+
+/** The synthesis panel: a steel front with a lit strip across it at y 142. */
+void synthPicture (Image& img)
+{
+    Graphics g (img);
+    const auto w = (float) img.getWidth(), h = (float) img.getHeight();
+    ColourGradient body (Colour (0xff2b3038), 0, 0, Colour (0xff14171b), 0, h, false);
+    g.setGradientFill (body);
+    g.fillAll();
+    ColourGradient strip (cyan.withAlpha (0.55f), 0, 142, Colour (0xff0b2a36), 0, 166, false);
+    g.setGradientFill (strip);
+    g.fillRect (0.0f, 142.0f, w, 24.0f);
+    g.setColour (Colour (0x80ffffff));
+    g.drawHorizontalLine (142, 0, w);
+}
+
+/** A drawbar: a steel rod with a coloured handle at its end. */
+void drawbarHandle (Image& img, Colour handle)
+{
+    Graphics g (img);
+    verticalGradientRounded (g, { 11, 0, 10, 104 }, 2.0f, Colour (0xffb8bcc2), Colour (0xff5c6066));
+    verticalGradientRounded (g, { 1, 100, 30, 50 }, 6.0f, handle.brighter (0.35f), handle.darker (0.6f));
+    g.setColour (Colour (0x50ffffff));
+    g.drawLine (6, 104, 26, 104, 1.5f);
+}
+
 std::map<String, Painter> buildPainters()
 {
     std::map<String, Painter> p;
@@ -1148,6 +1201,12 @@ std::map<String, Painter> buildPainters()
 
     p["logo"] = logo;
     p["aboutPicture"] = aboutPicture;
+
+    p["organPicture"] = organPicture;
+    p["synthPicture"] = synthPicture;
+    p["drawbarBrown"] = [] (Image& i) { drawbarHandle (i, Colour (0xff6b3a1c)); };
+    p["drawbarWhite"] = [] (Image& i) { drawbarHandle (i, Colour (0xffe8e4da)); };
+    p["drawbarBlack"] = [] (Image& i) { drawbarHandle (i, Colour (0xff202020)); };
     return p;
 }
 } // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "core/VoxletAudioProcessor.h"
+#include "model/ObjProgramBankClass.h"
+#include "pages/program/PrgSelClass.h"
+#include "pages/program/ProgPanel.h"
+#include "shell/AppBar.h"
+#include "shell/MainComp.h"
+#include "shell/VoxletAudioProcessorEditor.h"
+#include "support/SimulatedZq6.h"
+#include "support/TestSupport.h"
+#include "widgets/ControlEvent.h"
+#include "widgets/LCD_Comp.h"
+#include "widgets/StsGrid.h"
+
+namespace
+{
+using Messages = std::vector<juce::String>;
+
+/** The editor of a processor connected to the simulated instrument, with program 300
+    in the store. */
+struct ProgramRoad : ::testing::Test
+{
+    void SetUp() override
+    {
+        juce::MemoryBlock program (200, true);
+        program.copyFrom ("Three hundred       ", 0, 20);
+        const juce::ScopedLock sl (state().lock);
+        state().model.programBank->store.replaceObject (300, program);
+    }
+
+    MidiCntrState& state() { return processor->cntrState; }
+
+    Messages sentBy (const std::function<void()>& action, int settleMs)
+    {
+        zq6.clear();
+        action();
+        pumpMessages (settleMs);
+        return zq6.messagesUpToMarker ([this] { state().sendNoteOn (16, 127, 127); });
+    }
+
+    static bool writePorts()
+    {
+        SimulatedZq6::writePortsFile ("ZQ 6", "ZQ 6");
+        return true;
+    }
+
+    SimulatedZq6 zq6;
+    bool portsWritten = writePorts();
+    std::unique_ptr<VoxletAudioProcessor> processor = std::make_unique<VoxletAudioProcessor>();
+    VoxletAudioProcessorEditor editor { *processor };
+    MainComp& main = *editor.getContent();
+};
+} // namespace
+
+TEST_F (ProgramRoad, ProgramButtonOpensTheCurrentChannelsSelector)
+{
+    state().currentChannel = 3;
+    state().parameterTable.setValue (2 * 16 + 11, 0);
+    main.handleAppBarCommand (AppBar::program);
+
+    auto* selector = main.getProgramSelector();
+    ASSERT_NE (selector, nullptr);
+    EXPECT_TRUE (main.getPages().isShown (PageSwitcher::programSelector));
+    EXPECT_EQ (selector->channel, 2);
+    EXPECT_EQ (selector->getBounds(), juce::Rectangle<int> (16, 152, 996, 558));
+    EXPECT_EQ (selector->browser->list->selectedId, 1);
+    EXPECT_EQ (state().parameterTable.getValue (2305), 1);
+    EXPECT_EQ (state().PlayMode, 1);
+
+    pumpMessages (150);
+    EXPECT_EQ (selector->program, 1);
+    EXPECT_EQ (selector->lcd->line3, "Ch. 3");
+
+    main.prgSelEvent (ControlEvent::pack (13, 0, 0, 2, 1));
+    EXPECT_FALSE (main.getPages().isShown (PageSwitcher::programSelector));
+}
+
+TEST_F (ProgramRoad, ChoosingARowReachesHostAndInstrument)
+{
+    state().programChangeWithAutomation = true;
+    main.runCommand (0, true, 11, 4, 0);
+    auto* selector = main.getProgramSelector();
+    ASSERT_TRUE (main.getPages().isShown (PageSwitcher::programSelector));
+    pumpMessages (150);
+
+    // The user picks the row of program 300: the host gets bank 2 and number 44 of
+    // channel 5, and the instrument the channel's program message.
+    const auto sent = sentBy ([&] { selector->browser->list->selectObject (300, true); }, 250);
+    EXPECT_EQ (state().channelProgram[4], 300);
+    EXPECT_EQ (sent, (Messages { "F0 07 46 08 00 20 04 02 2C F7" }));
+    EXPECT_EQ (state().parameterTable.getValue (4 * 16 + 14), 2);
+    EXPECT_EQ (state().parameterTable.getValue (4 * 16 + 15), 44);
+    EXPECT_EQ (selector->program, 300) << "the page is shown again with the new program";
+}
+
+TEST_F (ProgramRoad, NamePlateSelectsTheChannelInProgramModeOnly)
+{
+    state().PlayMode = 1;
+    auto sent = sentBy ([&] { main.openProgramSelectorFromPlate (5); }, 20);
+    EXPECT_NE (std::find (sent.begin(), sent.end(), "F0 07 46 08 00 40 05 F7"), sent.end());
+    EXPECT_EQ (state().currentChannel, 6);
+    EXPECT_EQ (main.getProgramSelector()->channel, 5);
+    EXPECT_TRUE (main.getPages().isShown (PageSwitcher::programSelector));
+
+    state().PlayMode = 2;
+    sent = sentBy ([&] { main.openProgramSelectorFromPlate (7); }, 20);
+    for (const auto& m : sent)
+        EXPECT_FALSE (m.startsWith ("F0 07 46 08 00 40")) << m;
+    EXPECT_EQ (main.getProgramSelector()->channel, 7);
+}
