@@ -2,6 +2,7 @@
 
 #include "core/MidiCntrState.h"
 #include "core/VoxletAudioProcessor.h"
+#include "pages/midisetup/MIDI_Setup.h"
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
 #include "shell/DeferredDelete.h"
@@ -61,6 +62,7 @@ MainComp::~MainComp()
         aboutPanel->exitModalState (0);
 
     aboutPanel.reset();
+    midiSetup.reset();
     leftSide.reset();
     rightSide.reset();
     appBar.reset();
@@ -127,6 +129,8 @@ void MainComp::layoutChildren()
 
     if (aboutShown && aboutPanel != nullptr)
         aboutPanel->setBounds (0, 0, w, h);
+
+    layoutMidiSetup();
 }
 
 void MainComp::layoutSidePanels()
@@ -214,6 +218,9 @@ void MainComp::showPageForKind (int kind, bool on)
 
 void MainComp::handleAppBarCommand (int command)
 {
+    if (appBarCommandHandledByDialogs())
+        return;
+
     switch (command)
     {
         case AppBar::program: setPlayMode (1); break;
@@ -229,8 +236,8 @@ void MainComp::handleAppBarCommand (int command)
             break;
         case AppBar::about: runCommand (aboutCommand, ! aboutShown); break;
         case AppBar::drag: winToolClicked (AppBar::drag); break;
-        case AppBar::midi:  // the MIDI setup window and the library window are not part
-        case AppBar::menu:  // of this editor yet
+        case AppBar::midi: runCommand (midiSetupCommand, true); break;
+        case AppBar::menu:  // the library window is not part of this editor yet
         default: break;
     }
 }
@@ -246,6 +253,7 @@ void MainComp::runCommand (int command, bool on, int kind, int, int value)
                 closeAboutPanel();
             return;
         case midiSetupCommand:
+            showMidiSetup (on);
             return;
         case keyboardCommand:
             keyboardStripOpen = on;
@@ -415,6 +423,8 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         handleAppBarCommand (appBar->lastCommand);
     else if (aboutShown && source == aboutPanel.get())
         runCommand (aboutCommand, false);
+    else if (midiSetup != nullptr && source == midiSetup->syncPanel.get())
+        storeLatencyEdit();
 }
 
 void MainComp::stateChanged()
@@ -463,6 +473,7 @@ void MainComp::armPlayModeTimer()
 void MainComp::setStatusText (const juce::String& text)
 {
     footer->setStatusText (text);
+    updateMidiSetupStatus (text);
 }
 
 void MainComp::showNotice (const juce::String& text)

@@ -9,6 +9,7 @@
 class AboutPanel;
 class AppBar;
 class AppFoot;
+class MIDI_Setup;
 class MidiCntrState;
 class VoxletAudioProcessor;
 class WoodSide;
@@ -75,7 +76,7 @@ public:
     void buttonClicked (StsBut*, int) override {}
     /** Any thread: only wakes the event pump. */
     void stateChanged() override;
-    void midiSetupEvent (int, int) override {}
+    void midiSetupEvent (int code, int value) override;
     void winToolClicked (int) override {}
     void prgSelEvent (int64_t event) override;
     void stpSelEvent (int64_t event) override;
@@ -90,7 +91,34 @@ public:
     bool isAboutShown() const noexcept { return aboutShown; }
     bool isKeyboardStripOpen() const noexcept { return keyboardStripOpen; }
 
+    // midisetup
+    /** Opens the MIDI setup window over the whole editor, filled from the port
+        controller and the settings, or closes it: the ports file is written, and a
+        window closed from its own callback goes once that has returned. */
+    void showMidiSetup (bool open);
+    /** Applies a code of the MIDI setup window (only sent while it is open). */
+    void handleMidiSetupCode (int code, int value);
+    /** Opens the receive dialog (RECEIVE DATA of the MIDI setup window). */
+    void showReceiveDialog();
+    /** A channel's (0-15) program selector is opened from a page: the channel becomes
+        current, and in program mode the instrument is told to select it. */
+    void selectChannelProgramPage (int channel);
+    MIDI_Setup* getMidiSetup() const noexcept { return midiSetup.get(); }
+    bool isMidiSetupOpen() const noexcept { return midiSetupOpen; }
+    /** Set while the receive dialog is open: the application bar then does nothing. */
+    bool receiveDialogOpen = false;
+    /** How often RECEIVE DATA (or TRANSMIT DATA) asked for the receive dialog. */
+    int receiveDialogRequests = 0;
+
 private:
+    /** The bar's prelude: true when the command must go no further. */
+    bool appBarCommandHandledByDialogs();
+    void layoutMidiSetup();
+    void updateMidiSetupStatus (const juce::String& text);
+    void refreshMidiSetupPorts();
+    void applyPortChoice (bool input, int position);
+    void storeLatencyEdit();
+
     void buildChildren();
     void openAboutPanel (int displayMs);
     void closeAboutPanel();
@@ -121,6 +149,10 @@ private:
     int playMode = 0;
     int timerPosition = 0;
     juce::Image logoImage;
+
+    // midisetup
+    std::unique_ptr<MIDI_Setup> midiSetup;
+    bool midiSetupOpen = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };
