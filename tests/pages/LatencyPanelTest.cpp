@@ -117,13 +117,13 @@ TEST (MIDI_Sync, SliderEditsItsCopyAndBufferRangeChoiceInModeOne)
     EXPECT_EQ (panel.bufferRangeLabel.getText(), "MEDIUM");
     EXPECT_FALSE (panel.delaySlider.isVisible());
 
-    panel.runMenu = [] (juce::PopupMenu&) { return 400; };
+    panel.runMenu = [] (juce::PopupMenu&, std::function<void (int)> done) { done (400); };
     panel.chooseBufferRange();
     EXPECT_EQ (panel.getBufferRange(), 400);
     EXPECT_TRUE (panel.delaySlider.isVisible());
     EXPECT_EQ (panel.getTable()[6], 0);
 
-    panel.runMenu = [] (juce::PopupMenu&) { return 0; };
+    panel.runMenu = [] (juce::PopupMenu&, std::function<void (int)> done) { done (0); };
     panel.chooseBufferRange();
     EXPECT_EQ (panel.getBufferRange(), 400) << "a dismissed menu changes nothing";
 }

@@ -22,10 +22,10 @@ struct SetupWindow : ::testing::Test
     /** Answers the next menu with a fixed item and remembers what it showed. */
     void answerMenusWith (int result)
     {
-        window.runMenu = [this, result] (juce::PopupMenu& menu) {
+        window.runMenu = [this, result] (juce::PopupMenu& menu, std::function<void (int)> done) {
             ++menusShown;
             lastMenuItems = menu.getNumItems();
-            return result;
+            done (result);
         };
     }
 
@@ -127,4 +127,20 @@ TEST_F (SetupWindow, ButtonsSendTheirCodesAndOnlyOkAndReceiveShow)
     EXPECT_FALSE (window.pollButton.isVisible());
     EXPECT_FALSE (window.transmitButton.isVisible());
     EXPECT_EQ (window.syncPanel->getBounds(), juce::Rectangle<int> (20, 290, 310, 80));
+}
+
+TEST (SetupWindowMenu, AChoiceArrivingAfterTheWindowClosedIsDropped)
+{
+    CodeRecorder recorder;
+    std::function<void (int)> pending;
+    {
+        MIDI_Setup window;
+        window.addListener (&recorder);
+        window.setPortLists ({ "Port A" }, {});
+        window.runMenu = [&pending] (juce::PopupMenu&, std::function<void (int)> done) { pending = std::move (done); };
+        window.choosePort (MIDI_Setup::inputPortCode);
+    }
+    ASSERT_TRUE (pending != nullptr);
+    pending (2);
+    EXPECT_TRUE (recorder.codes.empty());
 }

@@ -24,6 +24,16 @@ const DiagramKey diagramKeys[] = {
     { 252, true, "U", "Vel-" }, { 283, true, "I", "Vel+" }, { 314, true, "O", "Oct-" },
     { 345, true, "P", "Oct+" }
 };
+
+/** Shows a menu at the mouse with a popup look of its own, kept until the menu is gone;
+    the host's message loop goes on meanwhile. */
+void showMenuAtMouse (juce::PopupMenu& menu, std::function<void (int)> done)
+{
+    std::shared_ptr<juce::LookAndFeel> look (makePopupLookAndFeel());
+    menu.setLookAndFeel (look.get());
+    menu.showMenuAsync (juce::PopupMenu::Options().withMousePosition(),
+                        [look, done = std::move (done)] (int result) { done (result); });
+}
 } // namespace
 
 MIDI_Setup::MIDI_Setup()
@@ -49,7 +59,7 @@ MIDI_Setup::MIDI_Setup()
     addAndMakeVisible (clockBox);
     addAndMakeVisible (programChangeBox);
 
-    runMenu = [] (juce::PopupMenu& menu) { return menu.show(); };
+    runMenu = showMenuAtMouse;
 
     layoutChildren();
     setSize (740, 260);
@@ -136,14 +146,12 @@ void MIDI_Setup::choosePort (int code)
     if (menu.getNumItems() == 0)
         return;
 
-    std::unique_ptr<juce::LookAndFeel> look (makePopupLookAndFeel());
-    menu.setLookAndFeel (look.get());
-
-    // The modal loop may outlive the window (the host closes the editor meanwhile).
+    // The menu may outlive the window (the host closes the editor meanwhile).
     juce::Component::SafePointer<MIDI_Setup> self (this);
-    const auto result = runMenu (menu);
-    if (self != nullptr)
-        applyPortChoice (code, result);
+    runMenu (menu, [self, code] (int result) {
+        if (self != nullptr)
+            self->applyPortChoice (code, result);
+    });
 }
 
 void MIDI_Setup::applyPortChoice (int code, int result)

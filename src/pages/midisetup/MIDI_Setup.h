@@ -71,8 +71,9 @@ public:
     StsBut receiveButton { "RECEIVE DATA", 999, 140, false, 12.0f, 20 };
     StsBut transmitButton { "TRANSMIT DATA", 999, 140, false, 12.0f, 20 };
 
-    /** Shows a menu and returns its result; replaceable so tests choose without a modal loop. */
-    std::function<int (juce::PopupMenu&)> runMenu;
+    /** Shows a menu without blocking and hands its result (0 when dismissed) to the
+        callback; replaceable so tests answer it. */
+    std::function<void (juce::PopupMenu&, std::function<void (int)>)> runMenu;
 
 private:
     void paintPortBox (juce::Graphics& g, int boxY, const juce::String& name, bool open) const;

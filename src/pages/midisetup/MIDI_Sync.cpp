@@ -11,6 +11,16 @@ void styleValueLabel (StsLabel& label)
     label.fillColour = juce::Colour (0xff282828);
     label.outlineColour = juce::Colour (0xff575757);
 }
+
+/** Shows a menu at the mouse with a popup look of its own, kept until the menu is gone;
+    the host's message loop goes on meanwhile. */
+void showMenuAtMouse (juce::PopupMenu& menu, std::function<void (int)> done)
+{
+    std::shared_ptr<juce::LookAndFeel> look (makePopupLookAndFeel());
+    menu.setLookAndFeel (look.get());
+    menu.showMenuAsync (juce::PopupMenu::Options().withMousePosition(),
+                        [look, done = std::move (done)] (int result) { done (result); });
+}
 } // namespace
 
 MIDI_Sync::MIDI_Sync()
@@ -38,7 +48,7 @@ MIDI_Sync::MIDI_Sync()
     sampleRateLabel.addChangeListener (this);
     delaySlider.addChangeListener (this);
 
-    runMenu = [] (juce::PopupMenu& menu) { return menu.show(); };
+    runMenu = showMenuAtMouse;
     setSize (400, 200);
 }
 
@@ -115,13 +125,11 @@ void MIDI_Sync::chooseBufferRange()
     for (int r = 400; r <= 403; ++r)
         menu.addItem (r, bufferRangeText (r));
 
-    std::unique_ptr<juce::LookAndFeel> look (makePopupLookAndFeel());
-    menu.setLookAndFeel (look.get());
-
     juce::Component::SafePointer<MIDI_Sync> self (this);
-    const auto result = runMenu (menu);
-    if (self != nullptr)
-        applyBufferRange (result);
+    runMenu (menu, [self] (int result) {
+        if (self != nullptr)
+            self->applyBufferRange (result);
+    });
 }
 
 void MIDI_Sync::changeListenerCallback (juce::ChangeBroadcaster* source)

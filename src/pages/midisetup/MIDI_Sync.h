@@ -42,8 +42,9 @@ public:
     RateSlider delaySlider;
     juce::Label delayLabel;
 
-    /** Shows a menu and returns its result; replaceable so tests choose without a modal loop. */
-    std::function<int (juce::PopupMenu&)> runMenu;
+    /** Shows a menu without blocking and hands its result (0 when dismissed) to the
+        callback; replaceable so tests answer it. */
+    std::function<void (juce::PopupMenu&, std::function<void (int)>)> runMenu;
 
 private:
     int syncMode = 0;
