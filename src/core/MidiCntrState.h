@@ -7,6 +7,7 @@
 #include "core/ChannelControllerLists.h"
 #include "core/HandlerComp.h"
 #include "core/HostChangeQueue.h"
+#include "core/LatencyTable.h"
 #include "core/MIDI_PORTS_Control.h"
 #include "core/ParameterTable.h"
 #include "core/PlugBank.h"
@@ -76,6 +77,13 @@ public:
         initialising the block when its marker is missing. Called once when the saved
         ports open. */
     void applySyncSettings();
+    /** Stores the latency of one table entry (0..5 by sample rate, 6 buffer range),
+        clamped to 0..1000 ms, in the table and in its settings entry (11..16, 18).
+        Message thread; the table may be read meanwhile on any thread. */
+    void setLatency (int index, int ms);
+    /** Stores the buffer-range choice (400..403) in settings entry 17, and as the
+        latency mode while the mode flag is 1. Message thread. */
+    void setBufferRange (int range);
 
     /** Writes the program, multi and FX chain stores and the multi-info store to their
         user bank files. Destroying thread, while the MIDI input may still be open. */
@@ -233,7 +241,7 @@ public:
     int blockSize = 0;
     juce::String deviceName;
     int latencyMode = 0;
-    juce::Array<int> latencyTable;
+    LatencyTable latencyTable;
     int sampleRateIndex = 0;
     bool aboutShown = false;
     int latencyModeFlag = 0;
@@ -257,6 +265,8 @@ public:
     PlugBank plugBank;
     FeelAndLook feelAndLook;
     std::atomic<bool> rightDevice { false };
+    /** Set while a port scan tries the devices: identity answers refresh the MIDI setup's lists. */
+    std::atomic<bool> scanRunning { false };
     juce::Array<uint8_t> sysexGather;
     juce::MidiBuffer hostMidiOut;
     juce::CriticalSection lock;

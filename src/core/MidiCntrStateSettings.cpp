@@ -71,10 +71,30 @@ void MidiCntrState::applySyncSettings()
     // Index 0 serves 44100 Hz and unknown rates, then 48000, 88200, 96000, 176400,
     // 192000; the last entry is never selected. Values from the file are clamped so
     // that a damaged file cannot make a send wait for minutes or go back in time.
-    latencyTable.clearQuick();
+    latencyTable.clear();
     for (auto index : { 11, 12, 13, 14, 15, 16, 18 })
         latencyTable.add (juce::jlimit (0, maxLatencyMs, settings.getNumber (index)));
 
     const auto mode = settings.getNumber (SettingsList::latencyModeEntry);
     latencyMode = latencyModeFlag == 1 ? mode : 0;
+}
+
+void MidiCntrState::setLatency (int index, int ms)
+{
+    if (! juce::isPositiveAndBelow (index, LatencyTable::capacity))
+        return;
+
+    ms = juce::jlimit (0, maxLatencyMs, ms);
+    latencyTable.set (index, ms);
+    settings.setEntry (index < 6 ? SettingsList::latencyFirst + index : SettingsList::latencyLast, juce::String (ms));
+}
+
+void MidiCntrState::setBufferRange (int range)
+{
+    if (range < 400 || range > 403)
+        return;
+
+    settings.setEntry (SettingsList::latencyModeEntry, juce::String (range));
+    if (latencyModeFlag == 1)
+        latencyMode = range;
 }

@@ -4,6 +4,7 @@
 #include "core/VoxletAudioProcessor.h"
 #include "pages/mixer/ChMixerComp.h"
 #include "pages/controls/kontrols.h"
+#include "pages/midisetup/MIDI_Setup.h"
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
 #include "pages/program/PrgSelClass.h"
@@ -67,6 +68,7 @@ MainComp::~MainComp()
     mixerPage.reset();
     controlsPage.reset();
     programSelector.reset();
+    midiSetup.reset();
     leftSide.reset();
     rightSide.reset();
     appBar.reset();
@@ -139,6 +141,8 @@ void MainComp::layoutChildren()
 
     if (aboutShown && aboutPanel != nullptr)
         aboutPanel->setBounds (0, 0, w, h);
+
+    layoutMidiSetup();
 }
 
 void MainComp::layoutSidePanels()
@@ -229,6 +233,9 @@ void MainComp::showPageForKind (int kind, bool on)
 
 void MainComp::handleAppBarCommand (int command)
 {
+    if (appBarCommandHandledByDialogs())
+        return;
+
     switch (command)
     {
         case AppBar::program: setPlayMode (1); break;
@@ -244,8 +251,8 @@ void MainComp::handleAppBarCommand (int command)
             break;
         case AppBar::about: runCommand (aboutCommand, ! aboutShown); break;
         case AppBar::drag: winToolClicked (AppBar::drag); break;
-        case AppBar::midi:  // the MIDI setup window and the library window are not part
-        case AppBar::menu:  // of this editor yet
+        case AppBar::midi: runCommand (midiSetupCommand, true); break;
+        case AppBar::menu:  // the library window is not part of this editor yet
         default: break;
     }
 }
@@ -261,6 +268,7 @@ void MainComp::runCommand (int command, bool on, int kind, int channel, int valu
                 closeAboutPanel();
             return;
         case midiSetupCommand:
+            showMidiSetup (on);
             return;
         case keyboardCommand:
             keyboardStripOpen = on;
@@ -436,6 +444,8 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         runCommand (aboutCommand, false);
     else if (mixerPage != nullptr && source == mixerPage.get())
         handleMixerEvents();
+    else if (midiSetup != nullptr && source == midiSetup->syncPanel.get())
+        storeLatencyEdit();
 }
 
 void MainComp::stateChanged()
@@ -484,6 +494,7 @@ void MainComp::armPlayModeTimer()
 void MainComp::setStatusText (const juce::String& text)
 {
     footer->setStatusText (text);
+    updateMidiSetupStatus (text);
 }
 
 void MainComp::showNotice (const juce::String& text)

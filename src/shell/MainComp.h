@@ -11,6 +11,7 @@ class ChMixerComp;
 class PrgSelClass;
 class AppBar;
 class AppFoot;
+class MIDI_Setup;
 class MidiCntrState;
 class VoxletAudioProcessor;
 class WoodSide;
@@ -78,7 +79,7 @@ public:
     void buttonClicked (StsBut*, int) override {}
     /** Any thread: only wakes the event pump. */
     void stateChanged() override;
-    void midiSetupEvent (int, int) override {}
+    void midiSetupEvent (int code, int value) override;
     void winToolClicked (int) override {}
     void prgSelEvent (int64_t event) override;
     void stpSelEvent (int64_t event) override;
@@ -129,7 +130,34 @@ public:
     void routeProgramSelectorFxEvent (int64_t event);
     PrgSelClass* getProgramSelector() const noexcept { return programSelector.get(); }
 
+    // midisetup
+    /** Opens the MIDI setup window over the whole editor, filled from the port
+        controller and the settings, or closes it: the ports file is written, and a
+        window closed from its own callback goes once that has returned. */
+    void showMidiSetup (bool open);
+    /** Applies a code of the MIDI setup window (only sent while it is open). */
+    void handleMidiSetupCode (int code, int value);
+    /** Opens the receive dialog (RECEIVE DATA of the MIDI setup window). */
+    void showReceiveDialog();
+    /** A channel's (0-15) program selector is opened from a page: the channel becomes
+        current, and in program mode the instrument is told to select it. */
+    void selectChannelProgramPage (int channel);
+    MIDI_Setup* getMidiSetup() const noexcept { return midiSetup.get(); }
+    bool isMidiSetupOpen() const noexcept { return midiSetupOpen; }
+    /** Set while the receive dialog is open: the application bar then does nothing. */
+    bool receiveDialogOpen = false;
+    /** How often RECEIVE DATA (or TRANSMIT DATA) asked for the receive dialog. */
+    int receiveDialogRequests = 0;
+
 private:
+    /** The bar's prelude: true when the command must go no further. */
+    bool appBarCommandHandledByDialogs();
+    void layoutMidiSetup();
+    void updateMidiSetupStatus (const juce::String& text);
+    void refreshMidiSetupPorts();
+    void applyPortChoice (bool input, int position);
+    void storeLatencyEdit();
+
     void buildChildren();
     void openAboutPanel (int displayMs);
     void closeAboutPanel();
@@ -170,6 +198,10 @@ private:
 
     // program
     std::unique_ptr<PrgSelClass> programSelector;
+
+    // midisetup
+    std::unique_ptr<MIDI_Setup> midiSetup;
+    bool midiSetupOpen = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

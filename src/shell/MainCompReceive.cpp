@@ -1,0 +1,5 @@
+#include "shell/MainComp.h"
+
+void MainComp::showReceiveDialog()
+{
+}
