@@ -2,6 +2,8 @@
 
 #include "core/MidiCntrState.h"
 #include "core/VoxletAudioProcessor.h"
+#include "pages/dialogs/RecTrn.h"
+#include "pages/dialogs/WriteSnd.h"
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
 #include "shell/DeferredDelete.h"
@@ -65,6 +67,8 @@ MainComp::~MainComp()
     rightSide.reset();
     appBar.reset();
     footer.reset();
+    receiveDialog.reset();
+    writeDialog.reset();
 
     state.removeStateListener (this);
 
@@ -214,6 +218,9 @@ void MainComp::showPageForKind (int kind, bool on)
 
 void MainComp::handleAppBarCommand (int command)
 {
+    if (isReceiveDialogOpen())
+        return;
+
     switch (command)
     {
         case AppBar::program: setPlayMode (1); break;
@@ -411,6 +418,8 @@ void MainComp::closeAboutPanel()
 
 void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
+    if (handleDialogMessage (source))
+        return;
     if (source == appBar.get())
         handleAppBarCommand (appBar->lastCommand);
     else if (aboutShown && source == aboutPanel.get())

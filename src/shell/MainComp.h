@@ -8,6 +8,8 @@
 
 class AboutPanel;
 class AppBar;
+class RecTrn;
+class WriteSnd;
 class AppFoot;
 class MidiCntrState;
 class VoxletAudioProcessor;
@@ -90,6 +92,21 @@ public:
     bool isAboutShown() const noexcept { return aboutShown; }
     bool isKeyboardStripOpen() const noexcept { return keyboardStripOpen; }
 
+    // receive and write dialogs
+    /** Opens the receive dialog over the content at (0, 64, width, height); the bar
+        does nothing until the dialog asks to close (result code 1111). */
+    void showReceiveDialog();
+    void closeReceiveDialog();
+    bool isReceiveDialogOpen() const noexcept { return receiveDialog != nullptr; }
+    RecTrn* getReceiveDialog() const noexcept { return receiveDialog.get(); }
+    /** Opens the write dialog (kind 20 store, 21 write into the channel) for an edit
+        kind (11 program, 114 multi), or closes it; a multi read back after a store
+        becomes the multi of multi mode. */
+    void showWriteDialog (bool open, int editKind, int channel, int objectId, int kind);
+    WriteSnd* getWriteDialog() const noexcept { return writeDialog.get(); }
+    /** A change message of either dialog: true when it was one of theirs. */
+    bool handleDialogMessage (juce::ChangeBroadcaster* source);
+
 private:
     void buildChildren();
     void openAboutPanel (int displayMs);
@@ -121,6 +138,10 @@ private:
     int playMode = 0;
     int timerPosition = 0;
     juce::Image logoImage;
+
+    // receive and write dialogs
+    std::unique_ptr<RecTrn> receiveDialog;
+    std::unique_ptr<WriteSnd> writeDialog;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };
