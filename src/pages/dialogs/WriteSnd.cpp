@@ -40,6 +40,8 @@ WriteSnd::WriteSnd (MidiCntrState& s, int editKind, int objectId, int channel)
     grid->setDefaultColours();
     juce::Array<int> widths { 50, 180, 0, 0 };
     grid->setColumnWidths (widths);
+    grid->setRowHeight (34);
+    grid->listWidth = 242;
     grid->setBounds (0, lcd->getHeight() + 48, gridWidth, gridHeight);
     {
         const juce::ScopedLock sl (state.lock);
