@@ -152,16 +152,17 @@ TEST_F (DialogsInEditor, ReceivedProgramsAreKeptInTheUserBankFile)
 
 TEST_F (DialogsInEditor, WritesTheProgramOfChannel1UnderTheFirstFreeUserIdWithANewName)
 {
-    int programId = 0, freeId = 0;
+    // User slots 4096-4098 taken, 4099 free.
+    int programId = 0;
+    const int freeId = 4099;
     {
         const juce::ScopedLock sl (state().lock);
         auto& store = state().model.programBank->store;
         programId = store.getIdList (4, 0)[0];
-        for (int id = 4096; id <= 8191 && freeId == 0; ++id)
-            if (! store.hasObject (id))
-                freeId = id;
+        for (int id = 4096; id < freeId; ++id)
+            store.replaceObject (id, juce::MemoryBlock (objectBytes (300, id).data(), 300));
+        store.removeObject (freeId);
     }
-    ASSERT_GT (freeId, 4096);
     const auto hex = [] (int septet) { return juce::String::toHexString (septet).paddedLeft ('0', 2).toUpperCase(); };
     // The instrument's edit buffer of channel 1 holds the program.
     state().sendProgramToChannel (programId, 0, {});
