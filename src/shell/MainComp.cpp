@@ -68,7 +68,9 @@ MainComp::~MainComp()
     appBar.reset();
     footer.reset();
     receiveDialog.reset();
+    closedReceiveDialog.reset();
     writeDialog.reset();
+    closedWriteDialog.reset();
 
     state.removeStateListener (this);
 

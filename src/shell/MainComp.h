@@ -96,6 +96,8 @@ public:
     /** Opens the receive dialog over the content at (0, 64, width, height); the bar
         does nothing until the dialog asks to close (result code 1111). */
     void showReceiveDialog();
+    /** The same dialog in the transmit direction, which offers no transfer to start. */
+    void showTransmitDialog();
     void closeReceiveDialog();
     bool isReceiveDialogOpen() const noexcept { return receiveDialog != nullptr; }
     RecTrn* getReceiveDialog() const noexcept { return receiveDialog.get(); }
@@ -106,6 +108,7 @@ public:
     WriteSnd* getWriteDialog() const noexcept { return writeDialog.get(); }
     /** A change message of either dialog: true when it was one of theirs. */
     bool handleDialogMessage (juce::ChangeBroadcaster* source);
+    void openTransferDialog (int direction);
 
 private:
     void buildChildren();
@@ -140,8 +143,8 @@ private:
     juce::Image logoImage;
 
     // receive and write dialogs
-    std::unique_ptr<RecTrn> receiveDialog;
-    std::unique_ptr<WriteSnd> writeDialog;
+    std::unique_ptr<RecTrn> receiveDialog, closedReceiveDialog;
+    std::unique_ptr<WriteSnd> writeDialog, closedWriteDialog;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

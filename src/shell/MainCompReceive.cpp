@@ -6,10 +6,19 @@
 #include "core/MidiCntrState.h"
 #include "pages/dialogs/RecTrn.h"
 #include "pages/dialogs/WriteSnd.h"
-#include "shell/DeferredDelete.h"
 #include "widgets/ControlEvent.h"
 
 void MainComp::showReceiveDialog()
+{
+    openTransferDialog (2012);
+}
+
+void MainComp::showTransmitDialog()
+{
+    openTransferDialog (2013);
+}
+
+void MainComp::openTransferDialog (int direction)
 {
     if (receiveDialog != nullptr)
         return;
@@ -19,7 +28,7 @@ void MainComp::showReceiveDialog()
     receiveDialog->addChangeListener (this);
     receiveDialog->setAlwaysOnTop (false);
     receiveDialog->setAlwaysOnTop (true);
-    receiveDialog->setDirection (2012);
+    receiveDialog->setDirection (direction);
     // It reaches 64 pixels below the editor's lower edge, as the content area's height does.
     receiveDialog->setBounds (0, 64, getWidth(), getHeight());
     receiveDialog->setVisible (true);
@@ -31,8 +40,16 @@ void MainComp::closeReceiveDialog()
         return;
 
     receiveDialog->removeChangeListener (this);
-    // Its own change message may have brought us here.
-    deleteAfterCallback (receiveDialog);
+    receiveDialog->setVisible (false);
+    removeChildComponent (receiveDialog.get());
+    // Its own change message may have brought us here: it goes once that has returned,
+    // and at the latest with this component, so never after the controller state.
+    closedReceiveDialog = std::move (receiveDialog);
+    juce::MessageManager::callAsync ([self = juce::Component::SafePointer<MainComp> (this)]
+    {
+        if (self != nullptr)
+            self->closedReceiveDialog.reset();
+    });
 }
 
 bool MainComp::handleDialogMessage (juce::ChangeBroadcaster* source)

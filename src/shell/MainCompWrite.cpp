@@ -5,7 +5,6 @@
 #include "core/MidiCntrState.h"
 #include "core/VoxletAudioProcessor.h"
 #include "pages/dialogs/WriteSnd.h"
-#include "shell/DeferredDelete.h"
 
 void MainComp::showWriteDialog (bool open, int editKind, int channel, int objectId, int kind)
 {
@@ -28,8 +27,16 @@ void MainComp::showWriteDialog (bool open, int editKind, int channel, int object
 
     const auto writtenKind = writeDialog->getEditKind();
     writeDialog->removeChangeListener (this);
-    // Its own change message brought us here: it goes once that has returned.
-    deleteAfterCallback (writeDialog);
+    writeDialog->setVisible (false);
+    removeChildComponent (writeDialog.get());
+    // Its own change message brought us here: it goes once that has returned, and at
+    // the latest with this component, so never after the controller state it listens to.
+    closedWriteDialog = std::move (writeDialog);
+    juce::MessageManager::callAsync ([self = juce::Component::SafePointer<MainComp> (this)]
+    {
+        if (self != nullptr)
+            self->closedWriteDialog.reset();
+    });
 
     if (writtenKind == 114 && objectId > 0)
     {

@@ -104,6 +104,10 @@ TEST_F (DialogsInEditor, ReceiveDialogCoversTheContentAndTheBarWaitsForIt)
 
     main().handleAppBarCommand (AppBar::keys);
     EXPECT_TRUE (main().isKeyboardStripOpen());
+
+    main().showTransmitDialog();
+    ASSERT_NE (main().getReceiveDialog(), nullptr);
+    EXPECT_EQ (main().getReceiveDialog()->getDirection(), 2013);
 }
 
 TEST_F (DialogsInEditor, ReceivedProgramsAreKeptInTheUserBankFile)
