@@ -41,6 +41,7 @@ BulkTransferEngine::~BulkTransferEngine()
 //==============================================================================
 void BulkTransferEngine::setUp (int newType, int newDirection, int newForm)
 {
+    stopped = false;
     form = newForm;
     if (form == readBackForm)
     {
@@ -79,6 +80,17 @@ void BulkTransferEngine::startPressed()
 {
     if (direction == receive)
         startTransfer();
+}
+
+void BulkTransferEngine::stop()
+{
+    stopped = true;
+    if (fifo.running)
+    {
+        fifo.running = false;
+        fifo.total = 0;
+        fifo.partBuffer.reset();
+    }
 }
 
 int BulkTransferEngine::readFieldNumber (const juce::String& text)
@@ -168,7 +180,7 @@ void BulkTransferEngine::requestPart (int offset, int length)
 //==============================================================================
 void BulkTransferEngine::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (source != &fifo)
+    if (source != &fifo || stopped)
         return;
 
     // Copied under the lock (the MIDI input may replace the reply meanwhile) and marked

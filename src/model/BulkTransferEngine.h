@@ -50,6 +50,10 @@ public:
     void setUp (int type, int direction, int form);
     /** START: starts the transfer in the receive direction; nothing in the other. */
     void startPressed();
+    /** CANCEL: the transfer stops at once. Objects already stored stay, the one under
+        way is dropped unstored, and replies that still come change nothing until the
+        next setUp. */
+    void stop();
 
     void startTransfer();
     void requestObject (int type, int id);
@@ -101,6 +105,7 @@ public:
     int type = 0;
     int from = 0;
     int to = 0;
+    bool stopped = false;
 
 private:
     /** The store that received objects of a type go to, or nullptr. */

@@ -5,6 +5,8 @@
 #include "pages/mixer/ChMixerComp.h"
 #include "pages/controls/kontrols.h"
 #include "pages/midisetup/MIDI_Setup.h"
+#include "pages/dialogs/RecTrn.h"
+#include "pages/dialogs/WriteSnd.h"
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
 #include "pages/program/PrgSelClass.h"
@@ -73,6 +75,10 @@ MainComp::~MainComp()
     rightSide.reset();
     appBar.reset();
     footer.reset();
+    receiveDialog.reset();
+    closedReceiveDialog.reset();
+    writeDialog.reset();
+    closedWriteDialog.reset();
 
     state.removeStateListener (this);
 
@@ -234,6 +240,9 @@ void MainComp::showPageForKind (int kind, bool on)
 void MainComp::handleAppBarCommand (int command)
 {
     if (appBarCommandHandledByDialogs())
+        return;
+
+    if (isReceiveDialogOpen())
         return;
 
     switch (command)
@@ -438,6 +447,8 @@ void MainComp::closeAboutPanel()
 
 void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
+    if (handleDialogMessage (source))
+        return;
     if (source == appBar.get())
         handleAppBarCommand (appBar->lastCommand);
     else if (aboutShown && source == aboutPanel.get())

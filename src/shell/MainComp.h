@@ -10,6 +10,8 @@ class AboutPanel;
 class ChMixerComp;
 class PrgSelClass;
 class AppBar;
+class RecTrn;
+class WriteSnd;
 class AppFoot;
 class MIDI_Setup;
 class MidiCntrState;
@@ -149,6 +151,24 @@ public:
     /** How often RECEIVE DATA (or TRANSMIT DATA) asked for the receive dialog. */
     int receiveDialogRequests = 0;
 
+    // receive and write dialogs
+    /** Opens the receive dialog over the content at (0, 64, width, height); the bar
+        does nothing until the dialog asks to close (result code 1111). */
+    void showReceiveDialog();
+    /** The same dialog in the transmit direction, which offers no transfer to start. */
+    void showTransmitDialog();
+    void closeReceiveDialog();
+    bool isReceiveDialogOpen() const noexcept { return receiveDialog != nullptr; }
+    RecTrn* getReceiveDialog() const noexcept { return receiveDialog.get(); }
+    /** Opens the write dialog (kind 20 store, 21 write into the channel) for an edit
+        kind (11 program, 114 multi), or closes it; a multi read back after a store
+        becomes the multi of multi mode. */
+    void showWriteDialog (bool open, int editKind, int channel, int objectId, int kind);
+    WriteSnd* getWriteDialog() const noexcept { return writeDialog.get(); }
+    /** A change message of either dialog: true when it was one of theirs. */
+    bool handleDialogMessage (juce::ChangeBroadcaster* source);
+    void openTransferDialog (int direction);
+
 private:
     /** The bar's prelude: true when the command must go no further. */
     bool appBarCommandHandledByDialogs();
@@ -202,6 +222,10 @@ private:
     // midisetup
     std::unique_ptr<MIDI_Setup> midiSetup;
     bool midiSetupOpen = false;
+
+    // receive and write dialogs
+    std::unique_ptr<RecTrn> receiveDialog, closedReceiveDialog;
+    std::unique_ptr<WriteSnd> writeDialog, closedWriteDialog;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

@@ -1,0 +1,49 @@
+// The editor's content component and the write dialog: opened for a store or a write
+// into a channel, closed when it is cancelled or its object came back.
+#include "shell/MainComp.h"
+
+#include "core/MidiCntrState.h"
+#include "core/VoxletAudioProcessor.h"
+#include "pages/dialogs/WriteSnd.h"
+
+void MainComp::showWriteDialog (bool open, int editKind, int channel, int objectId, int kind)
+{
+    if (open)
+    {
+        if (writeDialog == nullptr)
+        {
+            writeDialog = std::make_unique<WriteSnd> (state, editKind, objectId, channel);
+            addChildComponent (*writeDialog);
+            writeDialog->addChangeListener (this);
+            writeDialog->setAlwaysOnTop (false);
+            writeDialog->setAlwaysOnTop (true);
+        }
+        writeDialog->open (getWidth(), getHeight(), kind);
+        return;
+    }
+
+    if (writeDialog == nullptr)
+        return;
+
+    const auto writtenKind = writeDialog->getEditKind();
+    writeDialog->removeChangeListener (this);
+    writeDialog->setVisible (false);
+    removeChildComponent (writeDialog.get());
+    // Its own change message brought us here: it goes once that has returned, and at
+    // the latest with this component, so never after the controller state it listens to.
+    closedWriteDialog = std::move (writeDialog);
+    juce::MessageManager::callAsync ([self = juce::Component::SafePointer<MainComp> (this)]
+    {
+        if (self != nullptr)
+            self->closedWriteDialog.reset();
+    });
+
+    if (writtenKind == 114 && objectId > 0)
+    {
+        // The stored multi becomes the one of multi mode.
+        state.PlayMode = 2;
+        state.model.currentMultiId = objectId;
+        voxletProcessor.beginParameterGesture (2305);
+        voxletProcessor.setParameterValue (2305, 2);
+    }
+}

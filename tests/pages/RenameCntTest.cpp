@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "pages/dialogs/RenameCnt.h"
+
+TEST (RenameCnt, ShowsAGivenNameWholeAndLimitsWhatIsTyped)
+{
+    RenameCnt box (20, 30, "A name of twenty ch.");
+    EXPECT_EQ (box.getBounds(), juce::Rectangle<int> (20, 30, 216, 43));
+    EXPECT_EQ (box.getText(), "A name of twenty ch.");
+    EXPECT_EQ (box.getOkButton().getId(), 1111);
+    EXPECT_EQ (box.getCancelButton().getId(), 1113);
+
+    auto& field = box.getNameField();
+    field.setText ({}, false);
+    field.insertTextAtCaret ("12345678901234567890");
+    EXPECT_EQ (box.getText(), "1234567890123456");
+
+    // The owner decides what a button means: the box keeps its text either way.
+    box.getOkButton().sendClick();
+    box.getCancelButton().sendClick();
+    EXPECT_EQ (box.getText(), "1234567890123456");
+}
