@@ -220,7 +220,8 @@ void MidiCntrState::sendNoteOn (int channel, int note, int velocity)
         return;
 
     juce::MidiBuffer buffer;
-    addShortMessage (buffer, 0x90 | channelIndex (channel), note, (velocity & 0x80) != 0 ? 127 : velocity);
+    // A note on with velocity 0 is a note off to the instrument: the quietest note is 1.
+    addShortMessage (buffer, 0x90 | channelIndex (channel), note, juce::jlimit (1, 127, velocity));
     ports->sendNow (buffer);
 }
 

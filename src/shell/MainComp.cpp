@@ -6,6 +6,7 @@
 #include "shell/AppBar.h"
 #include "shell/DeferredDelete.h"
 #include "shell/ShellPage.h"
+#include "pages/keys/KeyBrd.h"
 #include "widgets/AppFoot.h"
 #include "widgets/ControlEvent.h"
 #include "widgets/SkinImage.h"
@@ -65,6 +66,7 @@ MainComp::~MainComp()
     rightSide.reset();
     appBar.reset();
     footer.reset();
+    keyboardStrip.reset();
 
     state.removeStateListener (this);
 
@@ -92,6 +94,8 @@ void MainComp::buildChildren()
 
     footer = std::make_unique<AppFoot> (&state);
     addAndMakeVisible (*footer);
+
+    buildKeysPages();
 
     setSize (1028, 730);
 
@@ -124,6 +128,8 @@ void MainComp::layoutChildren()
     pages.relayout (getContentArea());
 
     footer->setBounds (16, h - 24, w - 32, 20);
+
+    layoutKeyboardStrip();
 
     if (aboutShown && aboutPanel != nullptr)
         aboutPanel->setBounds (0, 0, w, h);
@@ -218,7 +224,7 @@ void MainComp::handleAppBarCommand (int command)
     {
         case AppBar::program: setPlayMode (1); break;
         case AppBar::multi: setPlayMode (2); break;
-        case AppBar::keys: runCommand (keyboardCommand, ! keyboardStripOpen); break;
+        case AppBar::keys: runCommand (keyboardCommand, ! state.keyboardStripOpen); break;
         case AppBar::mixer:
             closeAllPages();
             showMixerPage (true);
@@ -248,8 +254,7 @@ void MainComp::runCommand (int command, bool on, int kind, int, int value)
         case midiSetupCommand:
             return;
         case keyboardCommand:
-            keyboardStripOpen = on;
-            layoutChildren();
+            setKeyboardStripOpen (on);
             return;
         default:
             break;
@@ -411,6 +416,9 @@ void MainComp::closeAboutPanel()
 
 void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
+    if (handleKeysChange (source))
+        return;
+
     if (source == appBar.get())
         handleAppBarCommand (appBar->lastCommand);
     else if (aboutShown && source == aboutPanel.get())
@@ -479,6 +487,7 @@ void MainComp::showNoteVelocity (int channel, int velocity)
 
 void MainComp::setPitchWheel (int channel, int position)
 {
+    followStripWheel (channel, position, true);
     if (pages.isShown (PageSwitcher::controls))
         if (auto* page = dynamic_cast<ShellPage*> (pages.getPage (PageSwitcher::controls)))
             page->setPitchWheel (channel, position);
@@ -486,6 +495,7 @@ void MainComp::setPitchWheel (int channel, int position)
 
 void MainComp::setModWheel (int channel, int position)
 {
+    followStripWheel (channel, position, false);
     if (pages.isShown (PageSwitcher::controls))
         if (auto* page = dynamic_cast<ShellPage*> (pages.getPage (PageSwitcher::controls)))
             page->setModWheel (channel, position);

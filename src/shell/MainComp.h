@@ -9,6 +9,7 @@
 class AboutPanel;
 class AppBar;
 class AppFoot;
+class KeyBrd;
 class MidiCntrState;
 class VoxletAudioProcessor;
 class WoodSide;
@@ -88,7 +89,13 @@ public:
     AppFoot* getFooter() const noexcept { return footer.get(); }
     AboutPanel* getAboutPanel() const noexcept { return aboutPanel.get(); }
     bool isAboutShown() const noexcept { return aboutShown; }
-    bool isKeyboardStripOpen() const noexcept { return keyboardStripOpen; }
+
+    // keys
+    /** Whether the keyboard strip is open (kept in the controller state). */
+    bool isKeyboardStripOpen() const noexcept;
+    KeyBrd* getKeyboardStrip() const noexcept { return keyboardStrip.get(); }
+    /** Opens or closes the keyboard strip; closing releases every note it holds. */
+    void setKeyboardStripOpen (bool open);
 
 private:
     void buildChildren();
@@ -106,6 +113,13 @@ private:
     void setPitchWheel (int channel, int position) override;
     void setModWheel (int channel, int position) override;
 
+    // keys
+    void buildKeysPages();
+    void layoutKeyboardStrip();
+    bool handleKeysChange (juce::ChangeBroadcaster* source);
+    /** The instrument moved a wheel (channel 0-15): the strip's wheel follows on the current channel. */
+    void followStripWheel (int channel, int position, bool pitch);
+
     VoxletAudioProcessor& voxletProcessor;
     MidiCntrState& state;
     PageSwitcher pages;
@@ -116,11 +130,13 @@ private:
     std::unique_ptr<AppFoot> footer;
     std::unique_ptr<AboutPanel> aboutPanel;
     bool aboutShown = false;
-    bool keyboardStripOpen = false;
     bool childrenBuilt = false;
     int playMode = 0;
     int timerPosition = 0;
     juce::Image logoImage;
+
+    // keys
+    std::unique_ptr<KeyBrd> keyboardStrip;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };
