@@ -3,6 +3,7 @@
 
 #include "core/MidiCntrState.h"
 #include "pages/keys/KeyBrd.h"
+#include "shell/AboutPanel.h"
 #include "shell/MainComp.h"
 #include "shell/ShellPage.h"
 
@@ -43,6 +44,9 @@ void MainComp::layoutKeyboardStrip()
         keyboardStrip->setAlwaysOnTop (false);
         keyboardStrip->setAlwaysOnTop (true);
         keyboardStrip->toFront (false);
+        // The About panel stays over everything while it shows.
+        if (aboutShown && aboutPanel != nullptr)
+            aboutPanel->toFront (false);
     }
 }
 
