@@ -6,7 +6,8 @@
 PianoKey::PianoKey (const PianoPadLogic& l, const StsResor& a, int number)
     : logic (l), art (a), keyNumber (number)
 {
-    setOpaque (true);
+    // The black key's picture has rounded corners that show the keys behind it.
+    setOpaque (logic.key (number).kind == 0);
     setInterceptsMouseClicks (false, false);
 }
 
