@@ -97,6 +97,24 @@ TEST_F (KeyboardStrip, TheShownKeysLieInsideTheEditorAtTheDefaultSize)
     EXPECT_TRUE (pad.getKey (52).isVisible());
 }
 
+TEST_F (KeyboardStrip, TheStripFollowsTheEditorsSizeAndShowsOnlyKeysThatFit)
+{
+    main().runCommand (MainComp::keyboardCommand, true);
+    for (auto [w, h] : { std::pair<int, int> { 452, 150 }, { 1233, 1092 }, { 1028, 730 } })
+    {
+        editor->setSize (w, h);
+        EXPECT_EQ (strip().getBounds(), juce::Rectangle<int> (16, h - 172, w - 32, 172)) << w;
+        auto& pad = strip().pianoPad;
+        for (int i = 0; i < 127; ++i)
+        {
+            if (pad.getKey (i).isVisible())
+            {
+                EXPECT_LE (pad.getKey (i).getRight(), pad.getWidth()) << w << " key " << i;
+            }
+        }
+    }
+}
+
 TEST_F (KeyboardStrip, AClickOnAKeyPlaysItsNoteOnTheCurrentChannel)
 {
     main().runCommand (MainComp::keyboardCommand, true);
