@@ -250,8 +250,11 @@ public:
     bool programChangeWithAutomation = false;
     std::atomic<bool> transferRouting { false };
     int currentArrangement = 0;
-    int keyboardOctave = 3;
+    /** The keyboard strip's octave: its key n plays note n + 12 x octaveShift. */
+    int octaveShift = 3;
     int keyboardVelocity = 100;
+    /** Whether the keyboard strip is shown; kept here so that it outlives the editor. */
+    bool keyboardStripOpen = false;
     SettingsList settings;
     int currentPage = 0;
     int previousPage = 0;

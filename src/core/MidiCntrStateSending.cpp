@@ -220,7 +220,8 @@ void MidiCntrState::sendNoteOn (int channel, int note, int velocity)
         return;
 
     juce::MidiBuffer buffer;
-    addShortMessage (buffer, 0x90 | channelIndex (channel), note, (velocity & 0x80) != 0 ? 127 : velocity);
+    // A note on with velocity 0 is a note off to the instrument: the quietest note is 1.
+    addShortMessage (buffer, 0x90 | channelIndex (channel), note, juce::jlimit (1, 127, velocity));
     ports->sendNow (buffer);
 }
 
@@ -248,6 +249,9 @@ void MidiCntrState::sendModWheel (int channel, int value)
     }
     else
     {
+        // Stored first, as a controller from the instrument is: the host's report of it
+        // then finds the value unchanged and does not send it a second time.
+        parameterTable.setValue (ParameterTable::controller (ch, 1), value);
         queueHostParameterChange (ParameterTable::controller (ch, 1), value);
     }
 
@@ -270,7 +274,10 @@ void MidiCntrState::sendPitchBend (int channel, int value, bool queueForHost)
         if (parameterTable.getModule() == ModuleKind::vst2)
             queueHostPitchBend (ch + 1, value);
         else
+        {
+            parameterTable.setValue (ParameterTable::pitchBendBase + ch, value);
             queueHostParameterChange (ParameterTable::pitchBendBase + ch, value);
+        }
     }
 
     if (ports == nullptr || ! ports->outputOpen)

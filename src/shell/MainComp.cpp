@@ -12,6 +12,7 @@
 #include "pages/program/PrgSelClass.h"
 #include "shell/DeferredDelete.h"
 #include "shell/ShellPage.h"
+#include "pages/keys/KeyBrd.h"
 #include "widgets/AppFoot.h"
 #include "widgets/ControlEvent.h"
 #include "widgets/SkinImage.h"
@@ -79,6 +80,7 @@ MainComp::~MainComp()
     closedReceiveDialog.reset();
     writeDialog.reset();
     closedWriteDialog.reset();
+    keyboardStrip.reset();
 
     state.removeStateListener (this);
 
@@ -113,6 +115,8 @@ void MainComp::buildChildren()
 
     buildProgramPages();
 
+    buildKeysPages();
+
     setSize (1028, 730);
 
     state.sendIdentityRequest();
@@ -144,6 +148,8 @@ void MainComp::layoutChildren()
     pages.relayout (getContentArea());
 
     footer->setBounds (16, h - 24, w - 32, 20);
+
+    layoutKeyboardStrip();
 
     if (aboutShown && aboutPanel != nullptr)
         aboutPanel->setBounds (0, 0, w, h);
@@ -249,7 +255,7 @@ void MainComp::handleAppBarCommand (int command)
     {
         case AppBar::program: setPlayMode (1); break;
         case AppBar::multi: setPlayMode (2); break;
-        case AppBar::keys: runCommand (keyboardCommand, ! keyboardStripOpen); break;
+        case AppBar::keys: runCommand (keyboardCommand, ! state.keyboardStripOpen); break;
         case AppBar::mixer:
             closeAllPages();
             showMixerPage (true);
@@ -280,8 +286,7 @@ void MainComp::runCommand (int command, bool on, int kind, int channel, int valu
             showMidiSetup (on);
             return;
         case keyboardCommand:
-            keyboardStripOpen = on;
-            layoutChildren();
+            setKeyboardStripOpen (on);
             return;
         default:
             break;
@@ -449,6 +454,9 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (handleDialogMessage (source))
         return;
+    if (handleKeysChange (source))
+        return;
+
     if (source == appBar.get())
         handleAppBarCommand (appBar->lastCommand);
     else if (aboutShown && source == aboutPanel.get())
@@ -522,6 +530,7 @@ void MainComp::showNoteVelocity (int channel, int velocity)
 
 void MainComp::setPitchWheel (int channel, int position)
 {
+    followStripWheel (channel, position, true);
     if (pages.isShown (PageSwitcher::controls))
         if (auto* page = dynamic_cast<ShellPage*> (pages.getPage (PageSwitcher::controls)))
             page->setPitchWheel (channel, position);
@@ -529,6 +538,7 @@ void MainComp::setPitchWheel (int channel, int position)
 
 void MainComp::setModWheel (int channel, int position)
 {
+    followStripWheel (channel, position, false);
     if (pages.isShown (PageSwitcher::controls))
         if (auto* page = dynamic_cast<ShellPage*> (pages.getPage (PageSwitcher::controls)))
             page->setModWheel (channel, position);

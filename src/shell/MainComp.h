@@ -14,6 +14,7 @@ class RecTrn;
 class WriteSnd;
 class AppFoot;
 class MIDI_Setup;
+class KeyBrd;
 class MidiCntrState;
 class VoxletAudioProcessor;
 class WoodSide;
@@ -94,7 +95,13 @@ public:
     AppFoot* getFooter() const noexcept { return footer.get(); }
     AboutPanel* getAboutPanel() const noexcept { return aboutPanel.get(); }
     bool isAboutShown() const noexcept { return aboutShown; }
-    bool isKeyboardStripOpen() const noexcept { return keyboardStripOpen; }
+
+    // keys
+    /** Whether the keyboard strip is open (kept in the controller state). */
+    bool isKeyboardStripOpen() const noexcept;
+    KeyBrd* getKeyboardStrip() const noexcept { return keyboardStrip.get(); }
+    /** Opens or closes the keyboard strip; closing releases every note it holds. */
+    void setKeyboardStripOpen (bool open);
 
     // mixer
     /** Creates the mixer page, the first page the editor shows. */
@@ -193,6 +200,13 @@ private:
     void setPitchWheel (int channel, int position) override;
     void setModWheel (int channel, int position) override;
 
+    // keys
+    void buildKeysPages();
+    void layoutKeyboardStrip();
+    bool handleKeysChange (juce::ChangeBroadcaster* source);
+    /** The instrument moved a wheel (channel 0-15): the strip's wheel follows on the current channel. */
+    void followStripWheel (int channel, int position, bool pitch);
+
     VoxletAudioProcessor& voxletProcessor;
     MidiCntrState& state;
     PageSwitcher pages;
@@ -203,7 +217,6 @@ private:
     std::unique_ptr<AppFoot> footer;
     std::unique_ptr<AboutPanel> aboutPanel;
     bool aboutShown = false;
-    bool keyboardStripOpen = false;
     bool childrenBuilt = false;
     int playMode = 0;
     int timerPosition = 0;
@@ -226,6 +239,9 @@ private:
     // receive and write dialogs
     std::unique_ptr<RecTrn> receiveDialog, closedReceiveDialog;
     std::unique_ptr<WriteSnd> writeDialog, closedWriteDialog;
+
+    // keys
+    std::unique_ptr<KeyBrd> keyboardStrip;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

@@ -1,8 +1,17 @@
 #include "widgets/AppFoot.h"
 
-AppFoot::AppFoot (MidiCntrState*)
+#include "widgets/KeyPlayClass.h"
+
+AppFoot::AppFoot (MidiCntrState* state)
+    : keyPlayer (std::make_unique<KeyPlayClass> (state))
 {
+    addAndMakeVisible (*keyPlayer);
+    keyPlayer->backgroundColour = juce::Colour (0x000a0a0a);
+    keyPlayer->textColour = juce::Colour (0xffffffff);
+    keyPlayer->setBounds (400, 0, 200, 20);
 }
+
+AppFoot::~AppFoot() = default;
 
 void AppFoot::setStatusText (const juce::String& text)
 {

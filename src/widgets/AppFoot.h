@@ -2,16 +2,22 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class KeyPlayClass;
 class MidiCntrState;
 
 /** The footer bar of the editor: the instrument's on-line or off-line text, and after
-    it the notices the player must read (kept while the editor is open). Clicks on it
+    it the notices the player must read (kept while the editor is open), and the
+    computer-keyboard player (KeyPlayClass). Clicks on it
     are swallowed. Message thread. */
 class AppFoot : public juce::Component,
                 public juce::ChangeBroadcaster
 {
 public:
     explicit AppFoot (MidiCntrState* state);
+    ~AppFoot() override;
+
+    /** The computer-keyboard player at (400, 0, 200, 20). */
+    KeyPlayClass* getKeyPlayer() const noexcept { return keyPlayer.get(); }
 
     /** Shows a new status text and repaints the area that the old and the new text cover. */
     void setStatusText (const juce::String& text);
@@ -34,6 +40,7 @@ private:
     static constexpr int textX = 10, textY = 5, textSize = 10;
     static constexpr int minNoticeX = 120, noticeGap = 24;
 
+    std::unique_ptr<KeyPlayClass> keyPlayer;
     juce::String statusText;
     juce::String noticeText;
 

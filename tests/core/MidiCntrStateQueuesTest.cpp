@@ -179,7 +179,7 @@ TEST (MidiCntrStateQueues, StartUpDefaults)
 {
     MidiCntrState state;
     EXPECT_EQ (state.currentChannel, 1);
-    EXPECT_EQ (state.keyboardOctave, 3);
+    EXPECT_EQ (state.octaveShift, 3);
     EXPECT_EQ (state.keyboardVelocity, 100);
     EXPECT_EQ (state.sampleRate, 44100.0);
     EXPECT_EQ (state.instrumentBank.size(), 16);

@@ -1,0 +1,20 @@
+#include "pages/keys/KeyOverlay.h"
+
+#include "pages/keys/PianoPadLogic.h"
+
+KeyOverlay::KeyOverlay (PianoPadLogic& l) : logic (l) {}
+
+void KeyOverlay::mouseDown (const juce::MouseEvent& e)
+{
+    logic.mouseDown (e.position.x, e.position.y);
+}
+
+void KeyOverlay::mouseDrag (const juce::MouseEvent& e)
+{
+    logic.mouseDrag (e.position.x, e.position.y);
+}
+
+void KeyOverlay::mouseUp (const juce::MouseEvent&)
+{
+    logic.mouseUp();
+}
