@@ -5,6 +5,7 @@
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
 #include "shell/DeferredDelete.h"
+#include "pages/library/Lib_Manager_Win.h"
 #include "shell/ShellPage.h"
 #include "widgets/AppFoot.h"
 #include "widgets/ControlEvent.h"
@@ -61,6 +62,7 @@ MainComp::~MainComp()
         aboutPanel->exitModalState (0);
 
     aboutPanel.reset();
+    libraryWindow.reset();
     leftSide.reset();
     rightSide.reset();
     appBar.reset();
@@ -229,8 +231,8 @@ void MainComp::handleAppBarCommand (int command)
             break;
         case AppBar::about: runCommand (aboutCommand, ! aboutShown); break;
         case AppBar::drag: winToolClicked (AppBar::drag); break;
-        case AppBar::midi:  // the MIDI setup window and the library window are not part
-        case AppBar::menu:  // of this editor yet
+        case AppBar::menu: showLibraryWindow (true); break;
+        case AppBar::midi:  // the MIDI setup window is not part of this editor yet
         default: break;
     }
 }
@@ -415,6 +417,8 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         handleAppBarCommand (appBar->lastCommand);
     else if (aboutShown && source == aboutPanel.get())
         runCommand (aboutCommand, false);
+    else
+        libraryWindowChanged (source);
 }
 
 void MainComp::stateChanged()

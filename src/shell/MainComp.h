@@ -7,6 +7,7 @@
 #include "widgets/ListenerInterfaces.h"
 
 class AboutPanel;
+class Lib_Manager_Win;
 class AppBar;
 class AppFoot;
 class MidiCntrState;
@@ -90,6 +91,13 @@ public:
     bool isAboutShown() const noexcept { return aboutShown; }
     bool isKeyboardStripOpen() const noexcept { return keyboardStripOpen; }
 
+    // library
+    /** Opens the library window, or brings the open one to the front; false deletes it. */
+    void showLibraryWindow (bool open);
+    Lib_Manager_Win* getLibraryWindow() const noexcept { return libraryWindow.get(); }
+    /** The library manager's change message: 1113 deletes the window. */
+    void libraryWindowChanged (juce::ChangeBroadcaster* source);
+
 private:
     void buildChildren();
     void openAboutPanel (int displayMs);
@@ -121,6 +129,9 @@ private:
     int playMode = 0;
     int timerPosition = 0;
     juce::Image logoImage;
+
+    // library
+    std::unique_ptr<Lib_Manager_Win> libraryWindow;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

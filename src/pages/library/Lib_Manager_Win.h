@@ -1,0 +1,24 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class Lib_Manager_Comp;
+class VoxletAudioProcessor;
+
+/** The library manager's own desktop window: no title bar or border of its own, its
+    content covers it. Opened and deleted by the editor's content component. Message
+    thread only. */
+class Lib_Manager_Win : public juce::DocumentWindow
+{
+public:
+    explicit Lib_Manager_Win (VoxletAudioProcessor* processor);
+    ~Lib_Manager_Win() override;
+
+    void paint (juce::Graphics&) override {}
+    void resized() override {}
+
+    Lib_Manager_Comp* content = nullptr;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Lib_Manager_Win)
+};
