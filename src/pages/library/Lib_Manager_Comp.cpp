@@ -61,12 +61,10 @@ Lib_Manager_Comp::~Lib_Manager_Comp()
 
 void Lib_Manager_Comp::showPresetBankTab()
 {
-    if (libraryPanel != nullptr)
-    {
-        for (auto* b : libraryButtons)
-            b->setVisible (false);
-        libraryPanel.reset();
-    }
+    // Only the shown tab's row of buttons is visible: both rows share one place.
+    for (auto* b : libraryButtons)
+        b->setVisible (false);
+    libraryPanel.reset();
 
     if (bankPanel == nullptr)
     {
@@ -81,12 +79,9 @@ void Lib_Manager_Comp::showPresetBankTab()
 
 void Lib_Manager_Comp::showLibraryTab()
 {
-    if (bankPanel != nullptr)
-    {
-        for (auto* b : presetButtons)
-            b->setVisible (false);
-        bankPanel.reset();
-    }
+    for (auto* b : presetButtons)
+        b->setVisible (false);
+    bankPanel.reset();
 
     if (libraryPanel == nullptr)
     {
