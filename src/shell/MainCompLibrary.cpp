@@ -21,10 +21,13 @@ void MainComp::showLibraryWindow (bool open)
         return;
     }
 
-    libraryWindow = std::make_unique<Lib_Manager_Win> (&voxletProcessor);
+    libraryWindow = std::make_unique<Lib_Manager_Win> (&voxletProcessor, libraryWindowOnDesktop);
     auto* content = libraryWindow->content;
     content->setBounds (content->getX(), content->getY(), 900, 620);
-    libraryWindow->centreWithSize (900, 620);
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr)
+        libraryWindow->centreWithSize (900, 620);
+    else
+        libraryWindow->setSize (900, 620);
     content->addChangeListener (this);
     libraryWindow->toFront (true);
     libraryWindow->setVisible (true);

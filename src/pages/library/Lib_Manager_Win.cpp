@@ -2,8 +2,8 @@
 
 #include "pages/library/Lib_Manager_Comp.h"
 
-Lib_Manager_Win::Lib_Manager_Win (VoxletAudioProcessor* processor)
-    : juce::DocumentWindow ({}, juce::Colour (0xff000000u), 0, true)
+Lib_Manager_Win::Lib_Manager_Win (VoxletAudioProcessor* processor, bool onDesktop)
+    : juce::DocumentWindow ({}, juce::Colour (0xff000000u), 0, onDesktop)
 {
     setUsingNativeTitleBar (false);
     setTitleBarHeight (0);

@@ -11,7 +11,8 @@ class VoxletAudioProcessor;
 class Lib_Manager_Win : public juce::DocumentWindow
 {
 public:
-    explicit Lib_Manager_Win (VoxletAudioProcessor* processor);
+    /** onDesktop false keeps the window off the desktop (tests without a display). */
+    explicit Lib_Manager_Win (VoxletAudioProcessor* processor, bool onDesktop = true);
     ~Lib_Manager_Win() override;
 
     void paint (juce::Graphics&) override {}
