@@ -4,6 +4,7 @@
 #include "pages/library/Lib_Manager_Comp.h"
 #include "pages/library/Lib_Manager_Win.h"
 #include "shell/DeferredDelete.h"
+#include "storage/FileMan.h"
 
 void MainComp::showLibraryWindow (bool open)
 {
@@ -41,4 +42,45 @@ void MainComp::libraryWindowChanged (juce::ChangeBroadcaster* source)
     // The window goes once the content's own change callback has returned.
     if (libraryWindow->content->resultCode == libWindowDone)
         deleteAfterCallback (libraryWindow);
+}
+
+//==============================================================================
+// A hook for the test host's real-window scenarios. A file dialog's modal loop holds
+// the message thread, so the host's X input cannot reach the dialog; instead the host
+// names the answers of the next dialogs through this exported function before the
+// click that opens them. Nothing in the plug-in calls it. It lives here because this
+// file is linked into every module with the library window.
+
+namespace
+{
+/** Answers each dialog with the next queued path; an empty path, or none, cancels. */
+class QueuedDialogAnswers final : public FileDialogRunner
+{
+public:
+    bool run (const FileDialogRequest&, juce::Array<juce::File>& results) override
+    {
+        if (answers.isEmpty())
+            return false;
+
+        const auto path = answers[0];
+        answers.remove (0);
+        if (path.isEmpty())
+            return false;
+
+        results.add (juce::File (path));
+        return true;
+    }
+
+    juce::StringArray answers;
+};
+} // namespace
+
+extern "C" __attribute__ ((visibility ("default"))) void voxletTestHostAnswerFileDialog (const char* path);
+
+extern "C" __attribute__ ((visibility ("default"))) void voxletTestHostAnswerFileDialog (const char* path)
+{
+    static QueuedDialogAnswers queued;
+    static const ScopedFileDialogRunner installed { queued };
+    juce::ignoreUnused (installed);
+    queued.answers.add (juce::String::fromUTF8 (path != nullptr ? path : ""));
 }
