@@ -210,6 +210,36 @@ TEST_F (LibraryFixture, PresetFilesGoOutAndComeBackAndAForeignFileIsRefusedWithA
     EXPECT_EQ (bank.getSlotName (7).trimEnd(), "Keep me");
 }
 
+TEST_F (LibraryFixture, BankFilesGoOutAndComeBackAndAFailedWriteIsTold)
+{
+    Plugin_Bank panel (processor);
+    Counter counter;
+    panel.addPbmListener (&counter);
+    auto& bank = processor.cntrState.plugBank;
+
+    const auto file = folder.getChildFile ("Untitled.fxb");
+    dialogs.answers.add (file);
+    panel.saveBank();
+    EXPECT_EQ (file.getSize(), 19387);
+    EXPECT_EQ (counter.count, 1);
+    EXPECT_EQ (panel.questionBox, nullptr);
+
+    const auto saved = bank.bank;
+    bank.renameSlot (0, "Changed");
+    dialogs.answers.add (file);
+    panel.loadBank();
+    EXPECT_EQ (bank.bank, saved);
+
+    // A folder where the file should go: the player is told, nothing is reported as saved.
+    const auto blocked = folder.getChildFile ("blocked.fxb");
+    blocked.createDirectory();
+    dialogs.answers.add (blocked);
+    panel.saveBank();
+    ASSERT_NE (panel.questionBox, nullptr);
+    EXPECT_EQ (panel.questionBox->getQuestion(), "The file could not be written.");
+    EXPECT_FALSE (panel.questionBox->editor.isVisible());
+}
+
 //==============================================================================
 TEST_F (LibraryFixture, LibraryPanelShowsTheBuiltInLibraryAndAddsTheCurrentArrangement)
 {

@@ -124,6 +124,8 @@ void LibClass::askText (const juce::String& question, const juce::String& propos
     askChoice (question, cancelText, okText, {}, command);
     questionBox->editor.setVisible (true);
     questionBox->setQuestion (question, proposed, cancelText, okText, {}, command);
+    if (questionBox->isShowing())
+        questionBox->editor.grabKeyboardFocus();
 }
 
 void LibClass::showMessage (const juce::String& text)

@@ -120,6 +120,8 @@ void Plugin_Bank::askQuestion (const juce::String& title, const juce::String& te
     questionBox->setVisible (true);
     questionBox->toFront (false);
     questionBox->setQuestion (title, text, cancelText, okText, {}, command);
+    if (command != noticeCommand && questionBox->isShowing())
+        questionBox->editor.grabKeyboardFocus();
 }
 
 void Plugin_Bank::showMessage (const juce::String& text)
