@@ -409,3 +409,34 @@ TEST (ArrangementListView, PressesSelectTheRowsThatExist)
     list.rebuildRows();
     EXPECT_FALSE (list.hasSelection());
 }
+
+TEST (ArrangementListView, ScrollingFollowsTheRowsThatDoNotFit)
+{
+    struct Case { int entries; bool thumb; int askTop; int wantTop; };
+    // Room for 10 rows of 34 pixels.
+    const Case cases[] = {
+        { 10, false, 5, 0 },
+        { 25, true, 5, 5 },
+        { 25, true, 40, 15 },
+        { 25, true, -3, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        StsFile list ({});
+        list.setUpRows();
+        for (int i = 0; i < c.entries; ++i)
+            list.library.addEntry (juce::String (i), {});
+        list.rebuildRows();
+        list.placeIn (360);
+        EXPECT_EQ (list.getHeight(), 340);
+        EXPECT_EQ (list.hasThumb(), c.thumb) << c.entries;
+
+        list.wheel (-1.0f);
+        EXPECT_EQ (list.topRow, c.thumb ? 1 : 0) << c.entries;
+        if (c.thumb)
+        {
+            list.scrollTo (c.askTop);
+            EXPECT_EQ (list.topRow, c.wantTop) << c.askTop;
+        }
+    }
+}

@@ -24,6 +24,11 @@ bool renderLibrary (const juce::File& dir, MidiCntrState&)
     pressRow (manager.bankPanel->list, 2);
     ok = GallerySupport::save (manager, dir, "library-window-preset-bank") && ok;
 
+    Plugin_Bank panel (*processor);
+    panel.setSize (900, 528);
+    pressRow (panel.list, 0);
+    ok = GallerySupport::save (panel, dir, "preset-bank-panel") && ok;
+
     manager.bankPanel->askRename();
     ok = GallerySupport::save (manager, dir, "library-window-rename") && ok;
 
