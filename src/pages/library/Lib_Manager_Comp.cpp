@@ -7,19 +7,19 @@
 
 namespace
 {
-struct ButtonSpec
+struct ButtonDef
 {
     const char* text;
     int command;
     int x;
 };
 
-constexpr ButtonSpec tabSpecs[] = { { "DONE", libOk, 0 }, { "PRESET BANK", libPresetBankTab, -1000 }, { "LIBRARY", libLibraryTab, -1000 } };
-constexpr ButtonSpec librarySpecs[] = {
+constexpr ButtonDef tabDefs[] = { { "DONE", libOk, 0 }, { "PRESET BANK", libPresetBankTab, -1000 }, { "LIBRARY", libLibraryTab, -1000 } };
+constexpr ButtonDef libraryDefs[] = {
     { "ADD CURRENT", libAddCurrent, 342 }, { "APPLY", libApply, 448 }, { "LOAD", libLoad, 126 }, { "SAVE", libSave, 232 },
     { "RENAME", libRename, 558 },          { "DELETE", libDelete, 664 }, { "CLEAR ALL", libClearAll, 20 },
 };
-constexpr ButtonSpec presetSpecs[] = {
+constexpr ButtonDef presetDefs[] = {
     { "SET CURRENT", libSetCurrent, 452 }, { "APPLY", libApply, 558 },       { "RENAME", libRename, 664 },
     { "LOAD BANK", libLoad, 20 },          { "SAVE BANK", libSave, 126 },    { "LOAD PRESET", libLoadPreset, 234 },
     { "SAVE PRESET", libSavePreset, 340 },
@@ -30,19 +30,19 @@ Lib_Manager_Comp::Lib_Manager_Comp (VoxletAudioProcessor* p) : processor (p)
 {
     jassert (processor != nullptr);
 
-    const auto build = [this] (juce::OwnedArray<LibBut>& row, const auto& specs)
+    const auto build = [this] (juce::OwnedArray<LibBut>& row, const auto& defs)
     {
-        for (const auto& spec : specs)
+        for (const auto& def : defs)
         {
-            auto* button = row.add (new LibBut (spec.text, spec.command, 12.0f));
+            auto* button = row.add (new LibBut (def.text, def.command, 12.0f));
             addAndMakeVisible (button);
             button->addLibButListener (this);
-            button->setBounds (spec.x, 22, 100, 34);
+            button->setBounds (def.x, 22, 100, 34);
         }
     };
-    build (tabButtons, tabSpecs);
-    build (libraryButtons, librarySpecs);
-    build (presetButtons, presetSpecs);
+    build (tabButtons, tabDefs);
+    build (libraryButtons, libraryDefs);
+    build (presetButtons, presetDefs);
 
     windowButtons = std::make_unique<WinMovCan> (false, false, 0, false);
     addAndMakeVisible (*windowButtons);
