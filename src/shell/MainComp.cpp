@@ -11,6 +11,7 @@
 #include "shell/AppBar.h"
 #include "pages/program/PrgSelClass.h"
 #include "shell/DeferredDelete.h"
+#include "pages/library/Lib_Manager_Win.h"
 #include "shell/ShellPage.h"
 #include "pages/keys/KeyBrd.h"
 #include "widgets/AppFoot.h"
@@ -72,6 +73,7 @@ MainComp::~MainComp()
     controlsPage.reset();
     programSelector.reset();
     midiSetup.reset();
+    libraryWindow.reset();
     leftSide.reset();
     rightSide.reset();
     appBar.reset();
@@ -267,7 +269,7 @@ void MainComp::handleAppBarCommand (int command)
         case AppBar::about: runCommand (aboutCommand, ! aboutShown); break;
         case AppBar::drag: winToolClicked (AppBar::drag); break;
         case AppBar::midi: runCommand (midiSetupCommand, true); break;
-        case AppBar::menu:  // the library window is not part of this editor yet
+        case AppBar::menu: showLibraryWindow (true); break;
         default: break;
     }
 }
@@ -465,6 +467,8 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         handleMixerEvents();
     else if (midiSetup != nullptr && source == midiSetup->syncPanel.get())
         storeLatencyEdit();
+    else
+        libraryWindowChanged (source);
 }
 
 void MainComp::stateChanged()

@@ -9,6 +9,7 @@
 class AboutPanel;
 class ChMixerComp;
 class PrgSelClass;
+class Lib_Manager_Win;
 class AppBar;
 class RecTrn;
 class WriteSnd;
@@ -176,6 +177,15 @@ public:
     bool handleDialogMessage (juce::ChangeBroadcaster* source);
     void openTransferDialog (int direction);
 
+    // library
+    /** Opens the library window, or brings the open one to the front; false deletes it. */
+    void showLibraryWindow (bool open);
+    Lib_Manager_Win* getLibraryWindow() const noexcept { return libraryWindow.get(); }
+    /** The library manager's change message: 1113 deletes the window. */
+    void libraryWindowChanged (juce::ChangeBroadcaster* source);
+    /** False keeps the library window off the desktop, for tests that run without a display. */
+    bool libraryWindowOnDesktop = true;
+
 private:
     /** The bar's prelude: true when the command must go no further. */
     bool appBarCommandHandledByDialogs();
@@ -242,6 +252,9 @@ private:
 
     // keys
     std::unique_ptr<KeyBrd> keyboardStrip;
+
+    // library
+    std::unique_ptr<Lib_Manager_Win> libraryWindow;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <dlfcn.h>
 #include <iostream>
 #include <mutex>
 
@@ -585,10 +586,41 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
         if (! waitFor (2000, [&] { return f.loadFileAsString().contains (args[2]); }))
             s.fail (args[1] + " does not hold \"" + args[2] + "\"");
     }
+    else if (command == "file-answer" && args.size() == 2)
+    {
+        // file-answer NAME: the next file dialog of the plug-in is answered with that file
+        // of the settings folder ("cancel" cancels it). Dialogs are modal, so X input
+        // cannot answer them; the module's test-host hook takes the answer instead.
+        const auto answer = args[1] == "cancel" ? juce::String() : settingsFolderForRun().getChildFile (args[1]).getFullPathName();
+        if (! answerFileDialog (answer))
+            s.fail ("the module has no file dialog hook");
+    }
     else
     {
         s.fail ("cannot read: " + line);
         return false;
     }
     return true;
+}
+
+bool GuiScenarioRunner::answerFileDialog (const juce::String& path) const
+{
+    // The module is loaded already: its shared object is found, not loaded again.
+    const juce::File moduleFile (description.fileOrIdentifier);
+    auto objects = moduleFile.isDirectory() ? moduleFile.findChildFiles (juce::File::findFiles, true, "*.so")
+                                            : juce::Array<juce::File> { moduleFile };
+    for (const auto& object : objects)
+    {
+        if (auto* handle = dlopen (object.getFullPathName().toRawUTF8(), RTLD_LAZY | RTLD_NOLOAD))
+        {
+            using Hook = void (*) (const char*);
+            const auto hook = reinterpret_cast<Hook> (dlsym (handle, "voxletTestHostAnswerFileDialog"));
+            if (hook != nullptr)
+                hook (path.toRawUTF8());
+            dlclose (handle);
+            if (hook != nullptr)
+                return true;
+        }
+    }
+    return false;
 }

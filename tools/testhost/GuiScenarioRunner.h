@@ -22,6 +22,8 @@ public:
 private:
     struct Session;
     bool runLine (Session&, const juce::String& line);
+    /** Hands the answer of the plug-in's next file dialog to the loaded module. */
+    bool answerFileDialog (const juce::String& path) const;
 
     juce::AudioPluginFormatManager& formatManager;
     juce::PluginDescription description;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include "pages/library/LibBut.h"
+#include "pages/library/LibraryListeners.h"
+
+class LibClass;
+class Plugin_Bank;
+class VoxletAudioProcessor;
+class WinMovCan;
+
+/** The content of the library manager window: a title strip that drags the window,
+    its close button, the tab and command buttons, and the panel of the shown tab (the
+    preset bank, or the arrangement library). It runs the buttons' commands, shows only
+    the buttons whose command applies, and tells its owner by a change message with
+    resultCode 1113 when the window is to close. Message thread only. */
+class Lib_Manager_Comp : public juce::Component,
+                         public LibButListener,
+                         public PBM_Listener,
+                         public LIB_Listener,
+                         public juce::ChangeBroadcaster,
+                         public juce::ChangeListener,
+                         public winToolListener
+{
+public:
+    explicit Lib_Manager_Comp (VoxletAudioProcessor* processor);
+    ~Lib_Manager_Comp() override;
+
+    void showPresetBankTab();
+    void showLibraryTab();
+
+    void mouseMove (const juce::MouseEvent& e) override;
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    void libButClicked (LibBut* button, int command) override;
+    void pbmEvent (int code) override;
+    void libEvent (int code) override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+    void winToolClicked (int code) override;
+
+    /** The title strip's text. */
+    juce::String getTitleText() const { return "ZQ 6 CHANNELS ARRANGEMENTS: " + tabTitle; }
+
+    VoxletAudioProcessor* processor;
+    juce::String tabTitle;
+    int resultCode = 0;
+    bool dragging = false;
+    int pressX = 0, pressY = 0;
+    juce::Component* window = nullptr;
+    std::unique_ptr<WinMovCan> windowButtons;
+    juce::OwnedArray<LibBut> tabButtons, libraryButtons, presetButtons;
+    std::unique_ptr<Plugin_Bank> bankPanel;
+    std::unique_ptr<LibClass> libraryPanel;
+
+private:
+    /** Sets each button's visibility to its wanted one, touching only those that differ. */
+    static void showButtons (juce::OwnedArray<LibBut>& row, const bool* wanted);
+    void close();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Lib_Manager_Comp)
+};

@@ -1,0 +1,18 @@
+#include "pages/library/Lib_Manager_Win.h"
+
+#include "pages/library/Lib_Manager_Comp.h"
+
+Lib_Manager_Win::Lib_Manager_Win (VoxletAudioProcessor* processor, bool onDesktop)
+    : juce::DocumentWindow ({}, juce::Colour (0xff000000u), 0, onDesktop)
+{
+    setUsingNativeTitleBar (false);
+    setTitleBarHeight (0);
+    content = new Lib_Manager_Comp (processor);
+    setContentOwned (content, true);
+    content->window = this;
+}
+
+Lib_Manager_Win::~Lib_Manager_Win()
+{
+    clearContentComponent();
+}

@@ -1,0 +1,87 @@
+#include "pages/library/TextInputCont.h"
+
+TextInputCont::TextInputCont()
+{
+    for (auto* b : { &okButton, &cancelButton, &noButton })
+    {
+        addAndMakeVisible (*b);
+        b->addLibButListener (this);
+    }
+
+    addAndMakeVisible (editor);
+    editor.setMultiLine (false);
+    editor.setReturnKeyStartsNewLine (false);
+    editor.setReadOnly (false);
+    editor.setScrollbarsShown (true);
+    editor.setCaretVisible (true);
+    editor.setPopupMenuEnabled (true);
+
+    addAndMakeVisible (questionLabel);
+    questionLabel.setFont (juce::Font (27.0f, juce::Font::plain));
+    questionLabel.setJustificationType (juce::Justification::centred);
+    questionLabel.setEditable (false, false);
+    questionLabel.setColour (juce::Label::textColourId, juce::Colour (0xffffffffu));
+
+    setSize (600, 400);
+}
+
+TextInputCont::~TextInputCont() = default;
+
+void TextInputCont::setQuestion (const juce::String& question, const juce::String& editorText, const juce::String& cancelText,
+                                 const juce::String& okText, const juce::String& noText, int command)
+{
+    questionLabel.setText (question, juce::dontSendNotification);
+    editor.setText (editorText, true);
+    questionCommand = command;
+
+    const std::pair<LibBut*, const juce::String*> buttons[] = { { &cancelButton, &cancelText }, { &okButton, &okText }, { &noButton, &noText } };
+    for (auto& [button, text] : buttons)
+    {
+        if (text->isNotEmpty())
+        {
+            button->text = *text;
+            button->setVisible (true);
+        }
+        else
+        {
+            button->setVisible (false);
+        }
+    }
+    resized();
+}
+
+void TextInputCont::dismiss()
+{
+    setVisible (false);
+    setBounds (-100, -100, 50, 50);
+}
+
+void TextInputCont::resized()
+{
+    const auto w = getWidth();
+    editor.setBounds ((w - 280) / 2, 64, 280, 24);
+    questionLabel.setBounds (20, 24, w - 40, 30);
+
+    int b;
+    if (noButton.isVisible())
+    {
+        b = (w - 340) / 2;
+        okButton.setBounds (b + 240, 116, 100, 34);
+        noButton.setBounds (b + 120, 116, 100, 34);
+    }
+    else
+    {
+        b = (w - 220) / 2;
+        okButton.setBounds (b + 120, 116, 100, 34);
+    }
+    cancelButton.setBounds (b, 116, 100, 34);
+
+    for (auto* button : { &okButton, &cancelButton, &noButton })
+        button->repaint();
+}
+
+void TextInputCont::libButClicked (LibBut*, int command)
+{
+    const auto question = questionCommand;
+    listeners.callLastFirst ([question, command] (textmsgListener& l) { l.textmsgEvent (question, command); });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include "pages/library/LibBut.h"
+
+/** The question box that the library panels lay over themselves: a question, an
+    optional text to edit and up to three answer buttons (CANCEL, NO, OK or YES). It
+    reports the answer to its listeners and stays open until one of them dismisses it.
+    Message thread only. */
+class TextInputCont : public juce::Component,
+                      public LibButListener,
+                      public juce::ChangeBroadcaster
+{
+public:
+    TextInputCont();
+    ~TextInputCont() override;
+
+    /** Opens a question; a button whose text is empty is hidden. */
+    void setQuestion (const juce::String& question, const juce::String& editorText, const juce::String& cancelText,
+                      const juce::String& okText, const juce::String& noText, int command);
+    void addTextmsgListener (textmsgListener* listener) { listeners.add (listener); }
+    /** Hides the box off-screen. */
+    void dismiss();
+
+    juce::String getText() const { return editor.getText(); }
+    juce::String getQuestion() const { return questionLabel.getText(); }
+
+    void mouseDown (const juce::MouseEvent&) override {}
+    void mouseUp (const juce::MouseEvent&) override {}
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (backgroundColour)); }
+    bool keyPressed (const juce::KeyPress&) override { return false; }
+    void resized() override;
+    void libButClicked (LibBut* button, int command) override;
+
+    juce::TextEditor editor;
+    juce::uint32 backgroundColour = 0xff191919u;
+    int questionCommand = 0;
+    LibBut okButton { "OK", libOk, 12.0f };
+    LibBut cancelButton { "Cancel", libCancel, 12.0f };
+    LibBut noButton { "NO", libNo, 12.0f };
+    juce::Label questionLabel;
+
+private:
+    ListenerArray<textmsgListener> listeners;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TextInputCont)
+};

@@ -1,0 +1,442 @@
+#include <gtest/gtest.h>
+
+#include "core/VoxletAudioProcessor.h"
+#include "pages/library/LibClass.h"
+#include "pages/library/Lib_Manager_Comp.h"
+#include "pages/library/Plugin_Bank.h"
+#include "storage/FileMan.h"
+#include "storage/LibraryFile.h"
+#include "support/TestSupport.h"
+
+namespace
+{
+/** Answers the file dialogs in turn: a file, or a cancel for an empty entry. */
+struct ScriptedDialogs : FileDialogRunner
+{
+    juce::Array<juce::File> answers;
+    juce::StringArray titles;
+
+    bool run (const FileDialogRequest& request, juce::Array<juce::File>& results) override
+    {
+        titles.add (request.title);
+        if (answers.isEmpty())
+            return false;
+        const auto answer = answers.removeAndReturn (0);
+        if (answer == juce::File())
+            return false;
+        results.add (answer);
+        return true;
+    }
+};
+
+struct Counter : PBM_Listener, LIB_Listener
+{
+    void pbmEvent (int) override { ++count; }
+    void libEvent (int) override { ++count; }
+    int count = 0;
+};
+
+struct ChangeCounter : juce::ChangeListener
+{
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+    int count = 0;
+};
+
+/** A press on a row of a list, as the mouse gives it, with its change message delivered. */
+void pressRow (ArrangementListView& list, int row)
+{
+    list.press (30, row * list.rowHeight + 5, false);
+    pumpMessages();
+}
+
+juce::StringArray visibleTexts (const juce::OwnedArray<LibBut>& row)
+{
+    juce::StringArray texts;
+    for (auto* b : row)
+        if (b->isVisible())
+            texts.add (b->text);
+    return texts;
+}
+
+struct LibraryFixture : ::testing::Test
+{
+    void SetUp() override { folder.createDirectory(); }
+    void TearDown() override { folder.deleteRecursively(); }
+
+    juce::File folder = juce::File::createTempFile ("library");
+    VoxletAudioProcessor processor;
+    ScriptedDialogs dialogs;
+    ScopedFileDialogRunner scopedDialogs { dialogs };
+};
+} // namespace
+
+//==============================================================================
+TEST_F (LibraryFixture, ManagerOpensOnThePresetBankWithOnlyTheBankFileButtons)
+{
+    Lib_Manager_Comp manager (&processor);
+    manager.setSize (900, 620);
+
+    EXPECT_EQ (manager.getTitleText(), "ZQ 6 CHANNELS ARRANGEMENTS: PRESET BANK");
+    ASSERT_NE (manager.bankPanel, nullptr);
+    EXPECT_EQ (manager.libraryPanel, nullptr);
+    EXPECT_EQ (visibleTexts (manager.presetButtons), juce::StringArray ({ "LOAD BANK", "SAVE BANK" }));
+    EXPECT_TRUE (visibleTexts (manager.libraryButtons).isEmpty());
+    EXPECT_TRUE (manager.tabButtons[0]->isVisible());
+    EXPECT_EQ (manager.tabButtons[1]->getX(), -1000);
+
+    pressRow (manager.bankPanel->list, 2);
+    EXPECT_EQ (visibleTexts (manager.presetButtons).size(), 7);
+    EXPECT_TRUE (manager.bankPanel->preview.isVisible());
+
+    // A drag of the title strip starts only above y = 20.
+    const auto now = juce::Time::getCurrentTime();
+    auto pressAt = [&] (float y)
+    {
+        manager.mouseDown (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { 50.0f, y }, {}, 0.0f, 0.0f,
+                                             0.0f, 0.0f, 0.0f, &manager, &manager, now, { 50.0f, y }, now, 1, false));
+        return manager.dragging;
+    };
+    EXPECT_TRUE (pressAt (19.0f));
+    EXPECT_FALSE (pressAt (20.0f));
+}
+
+TEST_F (LibraryFixture, DoneAndTheCloseButtonBothGiveTheCloseCode)
+{
+    for (const bool viaCloseButton : { false, true })
+    {
+        Lib_Manager_Comp manager (&processor);
+        ChangeCounter changes;
+        manager.addChangeListener (&changes);
+        if (viaCloseButton)
+            manager.winToolClicked (122);
+        else
+            manager.tabButtons[0]->sendClick();
+        pumpMessages();
+        EXPECT_EQ (manager.resultCode, libWindowDone);
+        EXPECT_EQ (changes.count, 1);
+        manager.removeChangeListener (&changes);
+    }
+}
+
+//==============================================================================
+TEST_F (LibraryFixture, PresetBankCommandsNeedASelectionAndProposeNames)
+{
+    Plugin_Bank panel (processor);
+    Counter counter;
+    panel.addPbmListener (&counter);
+    auto& bank = processor.cntrState.plugBank;
+
+    panel.askSetCurrent();
+    panel.askRename();
+    panel.loadPreset();
+    panel.savePreset();
+    EXPECT_EQ (panel.questionBox, nullptr);
+    EXPECT_TRUE (dialogs.titles.isEmpty());
+
+    // A cancelled LOAD BANK still tells the listeners.
+    panel.loadBank();
+    EXPECT_EQ (counter.count, 1);
+    EXPECT_EQ (dialogs.titles[0], "Load Arrangement Bank");
+
+    pressRow (panel.list, 1);  // "Meat"
+    panel.askSetCurrent();
+    ASSERT_NE (panel.questionBox, nullptr);
+    EXPECT_EQ (panel.questionBox->getText(), juce::String ("Meat").paddedRight (' ', 24));
+    panel.askRename();
+    EXPECT_EQ (panel.questionBox->getText(), "Meat");
+
+    // An empty rename keeps the name; a long one keeps its first 24 characters.
+    panel.questionBox->editor.setText ({});
+    panel.questionBox->okButton.sendClick();
+    EXPECT_EQ (bank.getSlotName (1).trimEnd(), "Meat");
+    panel.askRename();
+    panel.questionBox->editor.setText ("A name longer than twenty-four");
+    panel.questionBox->okButton.sendClick();
+    EXPECT_EQ (bank.getSlotName (1), "A name longer than twent");
+    EXPECT_FALSE (panel.questionBox->isVisible());
+
+    pressRow (panel.list, 20);  // an unnamed slot
+    panel.askSetCurrent();
+    EXPECT_EQ (panel.questionBox->getText(), "Untitled");
+    panel.questionBox->editor.setText ("Captured");
+    panel.questionBox->okButton.sendClick();
+    EXPECT_EQ (bank.getSlotName (20).trimEnd(), "Captured");
+    EXPECT_EQ (panel.preview.programNumbers.size(), 16);
+    EXPECT_EQ (panel.preview.getX(), panel.list.getRight() + 10);
+
+    panel.askRename();
+    panel.questionBox->editor.setText ("Not stored");
+    panel.questionBox->cancelButton.sendClick();
+    EXPECT_EQ (bank.getSlotName (20).trimEnd(), "Captured");
+}
+
+TEST_F (LibraryFixture, PresetBankPreviewLeavesTheNextCaptureAlone)
+{
+    Plugin_Bank panel (processor);
+    auto& bank = processor.cntrState.plugBank;
+    const auto before = bank.currentSlot;
+
+    pressRow (panel.list, 1);
+    EXPECT_EQ (bank.currentSlot, before);
+    EXPECT_EQ (panel.preview.programNumbers[0].length(), 4);
+    EXPECT_EQ (panel.preview.title, bank.getSlotName (1));
+}
+
+TEST_F (LibraryFixture, PresetFilesGoOutAndComeBackAndAForeignFileIsRefusedWithANotice)
+{
+    Plugin_Bank panel (processor);
+    auto& bank = processor.cntrState.plugBank;
+
+    pressRow (panel.list, 0);
+    bank.renameSlot (0, "Keep me");
+    const auto file = folder.getChildFile ("Keep me.fxp");
+    dialogs.answers.add (file);
+    panel.savePreset();
+    EXPECT_TRUE (file.existsAsFile());
+
+    pressRow (panel.list, 7);
+    dialogs.answers.add (file);
+    panel.loadPreset();
+    EXPECT_EQ (bank.getSlotName (7).trimEnd(), "Keep me");
+    EXPECT_EQ (panel.preview.title.trimEnd(), "Keep me");
+
+    const auto foreign = folder.getChildFile ("foreign.fxp");
+    ASSERT_TRUE (foreign.replaceWithText (juce::String::repeatedString ("x", 500)));
+    dialogs.answers.add (foreign);
+    panel.loadPreset();
+    ASSERT_NE (panel.questionBox, nullptr);
+    EXPECT_TRUE (panel.questionBox->isVisible());
+    EXPECT_EQ (panel.questionBox->getQuestion(), "The file is not a program of this plug-in.");
+    EXPECT_EQ (bank.getSlotName (7).trimEnd(), "Keep me");
+}
+
+TEST_F (LibraryFixture, BankFilesGoOutAndComeBackAndAFailedWriteIsTold)
+{
+    Plugin_Bank panel (processor);
+    Counter counter;
+    panel.addPbmListener (&counter);
+    auto& bank = processor.cntrState.plugBank;
+
+    const auto file = folder.getChildFile ("Untitled.fxb");
+    dialogs.answers.add (file);
+    panel.saveBank();
+    EXPECT_EQ (file.getSize(), 19387);
+    EXPECT_EQ (counter.count, 1);
+    EXPECT_EQ (panel.questionBox, nullptr);
+
+    const auto saved = bank.bank;
+    bank.renameSlot (0, "Changed");
+    dialogs.answers.add (file);
+    panel.loadBank();
+    EXPECT_EQ (bank.bank, saved);
+
+    // A folder where the file should go: the player is told, nothing is reported as saved.
+    const auto blocked = folder.getChildFile ("blocked.fxb");
+    blocked.createDirectory();
+    dialogs.answers.add (blocked);
+    panel.saveBank();
+    ASSERT_NE (panel.questionBox, nullptr);
+    EXPECT_EQ (panel.questionBox->getQuestion(), "The file could not be written.");
+    EXPECT_FALSE (panel.questionBox->editor.isVisible());
+}
+
+//==============================================================================
+TEST_F (LibraryFixture, LibraryPanelShowsTheBuiltInLibraryAndAddsTheCurrentArrangement)
+{
+    const auto own = folder.getChildFile ("Library.zq6_arrlib");
+    {
+        LibClass panel (processor, own);
+        EXPECT_EQ (panel.fileList.rowCount, 5);
+        EXPECT_FALSE (panel.fileList.library.modified);
+
+        pressRow (panel.fileList, 0);
+        EXPECT_EQ (panel.preview.programNumbers[0], "0000");
+        EXPECT_EQ (panel.preview.title, "Starters");
+
+        panel.runCommand (libAddCurrent);
+        panel.questionBox->cancelButton.sendClick();
+        EXPECT_EQ (panel.fileList.rowCount, 5);
+
+        panel.runCommand (libAddCurrent);
+        panel.questionBox->editor.setText ({});
+        panel.questionBox->okButton.sendClick();
+        EXPECT_EQ (panel.fileList.rowCount, 6);
+        EXPECT_EQ (panel.fileList.library.getName (5), "Untitled");
+        EXPECT_EQ (panel.fileList.selectedRow, 0);
+
+        pressRow (panel.fileList, 5);
+        EXPECT_EQ (panel.preview.programNumbers[0], juce::String (processor.cntrState.parameterTable.getValue (14) * 128
+                                                                  + processor.cntrState.parameterTable.getValue (15)).paddedLeft ('0', 4));
+    }
+    // The panel writes its own file as it goes.
+    ArrangementLibrary written ({});
+    EXPECT_EQ (written.loadFile (own), ArrangementLibrary::LoadResult::loaded);
+    EXPECT_EQ (written.size(), 6);
+}
+
+TEST_F (LibraryFixture, LibraryRenameDeleteAndClear)
+{
+    LibClass panel (processor, folder.getChildFile ("Library.zq6_arrlib"));
+    Counter counter;
+    panel.addLibListener (&counter);
+
+    pressRow (panel.fileList, 2);
+    counter.count = 0;
+    panel.runCommand (libRename);
+    EXPECT_EQ (panel.questionBox->getQuestion(), "Rename Meat:");
+    panel.questionBox->editor.setText ({});
+    panel.questionBox->okButton.sendClick();
+    EXPECT_EQ (panel.fileList.library.getName (2), "Meat");
+    EXPECT_GT (counter.count, 0);
+
+    panel.runCommand (libRename);
+    panel.questionBox->editor.setText ("Fish");
+    panel.questionBox->okButton.sendClick();
+    EXPECT_EQ (panel.fileList.library.getName (2), "Fish");
+    EXPECT_TRUE (panel.fileList.library.modified);
+
+    panel.runCommand (libDelete);
+    EXPECT_EQ (panel.questionBox->getQuestion(), "Delete Fish ?");
+    EXPECT_FALSE (panel.questionBox->noButton.isVisible());
+    panel.questionBox->okButton.sendClick();
+    EXPECT_EQ (panel.fileList.rowCount, 4);
+    EXPECT_FALSE (panel.fileList.hasSelection());
+
+    // CLEAR ALL asks first; YES with a cancelled save dialog keeps the library.
+    panel.runCommand (libClearAll);
+    EXPECT_TRUE (panel.questionBox->noButton.isVisible());
+    panel.questionBox->okButton.sendClick();
+    EXPECT_EQ (panel.fileList.rowCount, 4);
+    EXPECT_EQ (dialogs.titles.joinIntoString ("|"), "Save Arrangements");
+
+    panel.runCommand (libClearAll);
+    panel.questionBox->noButton.sendClick();
+    EXPECT_EQ (panel.fileList.rowCount, 0);
+
+    // On an empty list it marks the library modified without a question.
+    panel.fileList.library.modified = false;
+    panel.questionBox->dismiss();
+    panel.runCommand (libClearAll);
+    EXPECT_TRUE (panel.fileList.library.modified);
+    EXPECT_FALSE (panel.questionBox->isVisible());
+}
+
+TEST_F (LibraryFixture, LibraryLoadAsksBeforeThrowingAwayChangesAndRefusesDamagedFiles)
+{
+    LibClass panel (processor, folder.getChildFile ("Library.zq6_arrlib"));
+
+    // Unmodified: the open dialog at once.
+    panel.runCommand (libLoad);
+    EXPECT_EQ (dialogs.titles.joinIntoString ("|"), "Load Arrangements");
+    EXPECT_EQ (panel.questionBox, nullptr);
+
+    pressRow (panel.fileList, 0);
+    panel.runCommand (libDelete);
+    panel.questionBox->okButton.sendClick();
+    ASSERT_TRUE (panel.fileList.library.modified);
+
+    // YES, then a cancelled save dialog: the load is called off.
+    dialogs.titles.clear();
+    panel.runCommand (libLoad);
+    EXPECT_EQ (panel.questionBox->getQuestion(), "Save changes?");
+    panel.questionBox->okButton.sendClick();
+    EXPECT_EQ (dialogs.titles.joinIntoString ("|"), "Save Arrangements");
+    EXPECT_EQ (panel.fileList.rowCount, 4);
+
+    // YES and a saved file, then the load of a damaged file: a notice, entries kept.
+    const auto saved = folder.getChildFile ("mine.zq6_arrlib");
+    const auto damaged = folder.getChildFile ("damaged.zq6_arrlib");
+    juce::MemoryBlock bad = LibraryFile::writeNumber (1 << 30);
+    bad.append (LibraryFile::writeNumber (5).getData(), 10);
+    ASSERT_TRUE (writeBlockToFile (bad, damaged));
+    dialogs.answers = { saved, damaged };
+    panel.runCommand (libLoad);
+    panel.questionBox->okButton.sendClick();
+    EXPECT_TRUE (saved.existsAsFile());
+    EXPECT_EQ (panel.fileList.rowCount, 4);
+    EXPECT_TRUE (panel.questionBox->isVisible());
+    EXPECT_EQ (panel.questionBox->getQuestion(), "The file is not an arrangement library, or it is damaged.");
+
+    // NO loads without saving.
+    panel.questionBox->okButton.sendClick();
+    panel.fileList.library.modified = true;
+    dialogs.answers = { folder.getChildFile ("mine.zq6_arrlib") };
+    dialogs.titles.clear();
+    panel.runCommand (libLoad);
+    panel.questionBox->noButton.sendClick();
+    EXPECT_EQ (dialogs.titles.joinIntoString ("|"), "Load Arrangements");
+    EXPECT_EQ (panel.fileList.rowCount, 4);
+    EXPECT_FALSE (panel.fileList.library.modified);
+}
+
+TEST_F (LibraryFixture, LibraryButtonsFollowTheListInTheLibraryTab)
+{
+    Lib_Manager_Comp manager (&processor);
+    manager.setSize (900, 620);
+    manager.tabButtons[2]->sendClick();
+    ASSERT_NE (manager.libraryPanel, nullptr);
+    EXPECT_EQ (manager.bankPanel, nullptr);
+    EXPECT_EQ (manager.getTitleText(), "ZQ 6 CHANNELS ARRANGEMENTS: LIBRARY");
+    EXPECT_EQ (visibleTexts (manager.libraryButtons), juce::StringArray ({ "ADD CURRENT", "LOAD", "SAVE", "CLEAR ALL" }));
+    EXPECT_TRUE (visibleTexts (manager.presetButtons).isEmpty());
+
+    pressRow (manager.libraryPanel->fileList, 1);
+    EXPECT_EQ (visibleTexts (manager.libraryButtons).size(), 7);
+}
+
+TEST (ArrangementListView, PressesSelectTheRowsThatExist)
+{
+    LibClass* none = nullptr;
+    juce::ignoreUnused (none);
+    StsFile list ({});
+    list.setUpRows();
+    list.setBounds (20, 10, 334, 340);
+    list.listWidth = 302;
+
+    list.press (30, 100, false);
+    EXPECT_FALSE (list.hasSelection());
+    EXPECT_TRUE (list.pendingEvents.isEmpty());
+
+    list.library.addEntry ("a", {});
+    list.library.addEntry ("b", {});
+    list.rebuildRows();
+    list.press (30, 300, false);  // below the last row
+    EXPECT_EQ (list.getSelectedEntry(), 1);
+    EXPECT_EQ (list.pendingEvents.size(), 1);
+
+    list.addEntry ("c", {});
+    EXPECT_EQ (list.getSelectedEntry(), 1);
+    list.rebuildRows();
+    EXPECT_FALSE (list.hasSelection());
+}
+
+TEST (ArrangementListView, ScrollingFollowsTheRowsThatDoNotFit)
+{
+    struct Case { int entries; bool thumb; int askTop; int wantTop; };
+    // Room for 10 rows of 34 pixels.
+    const Case cases[] = {
+        { 10, false, 5, 0 },
+        { 25, true, 5, 5 },
+        { 25, true, 40, 15 },
+        { 25, true, -3, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        StsFile list ({});
+        list.setUpRows();
+        for (int i = 0; i < c.entries; ++i)
+            list.library.addEntry (juce::String (i), {});
+        list.rebuildRows();
+        list.placeIn (360);
+        EXPECT_EQ (list.getHeight(), 340);
+        EXPECT_EQ (list.hasThumb(), c.thumb) << c.entries;
+
+        list.wheel (-1.0f);
+        EXPECT_EQ (list.topRow, c.thumb ? 1 : 0) << c.entries;
+        if (c.thumb)
+        {
+            list.scrollTo (c.askTop);
+            EXPECT_EQ (list.topRow, c.wantTop) << c.askTop;
+        }
+    }
+}
