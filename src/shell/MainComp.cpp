@@ -247,10 +247,9 @@ void MainComp::showPageForKind (int kind, bool on)
 
 void MainComp::handleAppBarCommand (int command)
 {
+    // A bar command only closes the MIDI setup window, and does nothing while the
+    // receive dialog is open.
     if (appBarCommandHandledByDialogs())
-        return;
-
-    if (isReceiveDialogOpen())
         return;
 
     switch (command)

@@ -131,9 +131,6 @@ public:
         above it in program mode; off hides it and, in program mode, shows the mixer. */
     void showProgramSelector (bool on, int channel, int program);
     void showProgramSelectorInArea (bool on, int channel, int program, juce::Rectangle<int> contentArea);
-    /** A click on a channel's program name plate: the channel becomes current, the
-        instrument is told in program mode, and the selector opens with its program. */
-    void openProgramSelectorFromPlate (int channel);
     /** The channel's program, taken as 1 below 1. */
     int channelProgramOrFirst (int channel) const;
     /** An FX slot event of the program selector (kinds 7 and 14, sub 0, 3 or 6). */
@@ -147,17 +144,11 @@ public:
     void showMidiSetup (bool open);
     /** Applies a code of the MIDI setup window (only sent while it is open). */
     void handleMidiSetupCode (int code, int value);
-    /** Opens the receive dialog (RECEIVE DATA of the MIDI setup window). */
-    void showReceiveDialog();
     /** A channel's (0-15) program selector is opened from a page: the channel becomes
         current, and in program mode the instrument is told to select it. */
     void selectChannelProgramPage (int channel);
     MIDI_Setup* getMidiSetup() const noexcept { return midiSetup.get(); }
     bool isMidiSetupOpen() const noexcept { return midiSetupOpen; }
-    /** Set while the receive dialog is open: the application bar then does nothing. */
-    bool receiveDialogOpen = false;
-    /** How often RECEIVE DATA (or TRANSMIT DATA) asked for the receive dialog. */
-    int receiveDialogRequests = 0;
 
     // receive and write dialogs
     /** Opens the receive dialog over the content at (0, 64, width, height); the bar

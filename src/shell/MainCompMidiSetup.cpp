@@ -97,7 +97,7 @@ void MainComp::updateMidiSetupStatus (const juce::String& text)
 
 bool MainComp::appBarCommandHandledByDialogs()
 {
-    if (receiveDialogOpen)
+    if (isReceiveDialogOpen())
         return true;
 
     if (midiSetupOpen)
@@ -152,8 +152,10 @@ void MainComp::handleMidiSetupCode (int code, int value)
         case MIDI_Setup::transmitCode:
             showMidiSetup (false);
             state.loadSaveSettings (1);
-            ++receiveDialogRequests;
-            showReceiveDialog();
+            if (code == MIDI_Setup::receiveCode)
+                showReceiveDialog();
+            else
+                showTransmitDialog();
             return;
 
         default:
@@ -247,5 +249,5 @@ void MainComp::selectChannelProgramPage (int channel)
     }
 
     closeAllPages();
-    showPageForKind (11, true);
+    showProgramSelector (true, channel, channelProgramOrFirst (channel));
 }

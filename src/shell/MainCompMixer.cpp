@@ -55,26 +55,9 @@ void MainComp::handleMixerEvents()
         if (ControlEvent::kind (event) != 12 || ControlEvent::sub (event) != 11)
             continue;
 
-        const auto position = channel * 16 + 11;
-        auto program = state.parameterTable.contains (position) ? state.parameterTable.getValue (position) : 1;
-        if (program < 1)
-            program = 1;
-
-        // In program mode the instrument follows the channel the player picks.
-        if (state.PlayMode == 1 && state.ports != nullptr)
-        {
-            const juce::uint8 body[] = { 0x40, (juce::uint8) channel };
-            state.ports->sendSysEx (juce::MemoryBlock (body, sizeof (body)));
-        }
-
-        // Only a program selector can take the channel's program; without one the
-        // mixer stays.
-        if (pages.getPage (PageSwitcher::programSelector) == nullptr)
-            continue;
-
-        runCommand (0, true, 11, channel, program);
-        if (state.PlayMode == 1)
-            showMixerStrip();
+        // The instrument follows the channel in program mode; the selector opens on
+        // the channel's program, under the mixer strip in program mode.
+        selectChannelProgramPage (channel);
         break;
     }
 

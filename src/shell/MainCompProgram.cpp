@@ -12,9 +12,6 @@
 
 namespace
 {
-constexpr int mixerStripHeight = 88;
-constexpr int footerBand = 20;
-constexpr juce::uint8 channelSelectCommand = 0x40;
 } // namespace
 
 void MainComp::buildProgramPages()
@@ -36,12 +33,9 @@ int MainComp::channelProgramOrFirst (int channel) const
 
 void MainComp::showProgramSelector (bool on, int channel, int program)
 {
+    // The mixer runs as a strip above the selector in program mode.
     if (on && state.PlayMode == 1)
-    {
-        // The mixer runs as a strip above the selector in program mode.
-        const auto content = getContentArea();
-        pages.show (PageSwitcher::mixer, content.withHeight (mixerStripHeight + footerBand));
-    }
+        showMixerStrip();
     showProgramSelectorInArea (on, channel, program, getContentArea());
 }
 
@@ -53,8 +47,7 @@ void MainComp::showProgramSelectorInArea (bool on, int channel, int program, juc
     if (! on)
     {
         pages.hide (PageSwitcher::programSelector);
-        if (state.PlayMode == 1)
-            showMixerPage (true);
+        showMixerPage (true);
         return;
     }
 
@@ -72,23 +65,6 @@ void MainComp::showProgramSelectorInArea (bool on, int channel, int program, juc
     pages.show (PageSwitcher::programSelector, contentArea);
     // Builds the page also when the store does not list the program.
     programSelector->scheduleReshow (channel, program);
-}
-
-void MainComp::openProgramSelectorFromPlate (int channel)
-{
-    if (! juce::isPositiveAndBelow (channel, 16))
-        return;
-
-    state.currentChannel = channel + 1;
-    const auto program = channelProgramOrFirst (channel);
-    if (state.PlayMode == 1)
-    {
-        // The instrument selects the channel itself before its program is chosen.
-        const juce::uint8 body[] = { 0, 0, 0, 0, channelSelectCommand, (juce::uint8) channel, 0xF7 };
-        state.sendSysExBody (juce::MemoryBlock (body, sizeof (body)));
-    }
-    closeAllPages();
-    showProgramSelector (true, channel, program);
 }
 
 void MainComp::routeProgramSelectorFxEvent (int64_t event)

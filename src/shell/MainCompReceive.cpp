@@ -1,8 +1,3 @@
-#include "shell/MainComp.h"
-
-void MainComp::showReceiveDialog()
-{
-}
 // The editor's content component and its dialogs over the content: the receive
 // dialog, opened from the MIDI setup's RECEIVE DATA, and the change messages of both
 // the receive and the write dialog.

@@ -211,7 +211,7 @@ TEST_F (MidiSetupShell, ReceiveDataClosesTheWindowAndAsksForTheReceiveDialog)
 
     window.receiveButton.sendClick();
     EXPECT_EQ (main.getMidiSetup(), nullptr);
-    EXPECT_EQ (main.receiveDialogRequests, 1);
+    EXPECT_TRUE (main.isReceiveDialogOpen());
     EXPECT_EQ (savedPortNames(), "ZQ 6 / ZQ 6");
     EXPECT_TRUE (settingsFileHoldsTheList());
     pumpMessages (30);
@@ -226,10 +226,10 @@ TEST_F (MidiSetupShell, BarCommandsFirstCloseTheWindowAndDoNothingWhileReceiving
     EXPECT_EQ (savedPortNames(), "ZQ 6 / ZQ 6");
     pumpMessages (30);
 
-    main.receiveDialogOpen = true;
+    main.showReceiveDialog();
     main.handleAppBarCommand (AppBar::midi);
     EXPECT_EQ (main.getMidiSetup(), nullptr);
-    main.receiveDialogOpen = false;
+    main.closeReceiveDialog();
     main.handleAppBarCommand (AppBar::midi);
     EXPECT_NE (main.getMidiSetup(), nullptr);
 }

@@ -97,14 +97,14 @@ TEST_F (ProgramRoad, ChoosingARowReachesHostAndInstrument)
 TEST_F (ProgramRoad, NamePlateSelectsTheChannelInProgramModeOnly)
 {
     state().PlayMode = 1;
-    auto sent = sentBy ([&] { main.openProgramSelectorFromPlate (5); }, 20);
+    auto sent = sentBy ([&] { main.selectChannelProgramPage (5); }, 20);
     EXPECT_NE (std::find (sent.begin(), sent.end(), "F0 07 46 08 00 40 05 F7"), sent.end());
     EXPECT_EQ (state().currentChannel, 6);
     EXPECT_EQ (main.getProgramSelector()->channel, 5);
     EXPECT_TRUE (main.getPages().isShown (PageSwitcher::programSelector));
 
     state().PlayMode = 2;
-    sent = sentBy ([&] { main.openProgramSelectorFromPlate (7); }, 20);
+    sent = sentBy ([&] { main.selectChannelProgramPage (7); }, 20);
     for (const auto& m : sent)
         EXPECT_FALSE (m.startsWith ("F0 07 46 08 00 40")) << m;
     EXPECT_EQ (main.getProgramSelector()->channel, 7);
