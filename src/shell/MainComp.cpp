@@ -5,6 +5,10 @@
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
 #include "shell/DeferredDelete.h"
+#include "pages/selectors/FxcSelClass.h"
+#include "pages/selectors/ObjSelTemplate.h"
+#include "pages/setup/StpSelClass.h"
+#include "pages/vpt/VinfoPclass.h"
 #include "shell/ShellPage.h"
 #include "widgets/AppFoot.h"
 #include "widgets/ControlEvent.h"
@@ -61,6 +65,10 @@ MainComp::~MainComp()
         aboutPanel->exitModalState (0);
 
     aboutPanel.reset();
+    vptPage.reset();
+    fxcSelector.reset();
+    setupSelector.reset();
+    templateSelectors.clear();
     leftSide.reset();
     rightSide.reset();
     appBar.reset();
@@ -171,6 +179,7 @@ void MainComp::resized()
 //==============================================================================
 void MainComp::closeAllPages()
 {
+    closeSelectorPages();
     pages.closeAll();
 }
 
@@ -203,6 +212,8 @@ void MainComp::showControlsPage (bool on)
 
 void MainComp::showPageForKind (int kind, bool on)
 {
+    if (showSelectorForKind (kind, on, 0, 1))
+        return;
     if (const auto code = pageCodeForKind (kind); code != 0)
     {
         if (on)
@@ -235,7 +246,7 @@ void MainComp::handleAppBarCommand (int command)
     }
 }
 
-void MainComp::runCommand (int command, bool on, int kind, int, int value)
+void MainComp::runCommand (int command, bool on, int kind, int channel, int value)
 {
     switch (command)
     {
@@ -260,7 +271,7 @@ void MainComp::runCommand (int command, bool on, int kind, int, int value)
         showMixerPage (on);
     else if (command == controlsCommand)
         showControlsPage (on);
-    else
+    else if (! showSelectorForKind (kind, on, channel, value))
         showPageForKind (kind, on);
 }
 
@@ -347,6 +358,8 @@ void MainComp::selectSetup (int multiId, bool viaHost)
         if (auto bytes = state.model.setupBank->store.extractObject (multiId); ! bytes.isEmpty())
             state.model.editedMulti->loadFromData (bytes);
     }
+
+    showSetupInSelector (multiId);
 }
 
 void MainComp::prgSelEvent (int64_t event)
@@ -364,6 +377,10 @@ void MainComp::prgSelEvent (int64_t event)
     else if ((kind == 7 || kind == 14) && sub == 11)
     {
         selectChannelProgram (channel, value, kind == 7);
+    }
+    else if (kind == 16)
+    {
+        showVptPage (true, channel);
     }
 }
 
@@ -415,6 +432,8 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         handleAppBarCommand (appBar->lastCommand);
     else if (aboutShown && source == aboutPanel.get())
         runCommand (aboutCommand, false);
+    else
+        handleSelectorChange (source);
 }
 
 void MainComp::stateChanged()
