@@ -1,8 +1,7 @@
 #include "pages/setup/ZonesArray.h"
 
 #include "core/MidiCntrState.h"
-#include "model/MultiLayout.h"
-#include "model/ObjMultiClass.h"
+#include "pages/setup/ZoneRows.h"
 #include "pages/setup/ZoneKeyClass.h"
 #include "pages/setup/courtain.h"
 #include "widgets/TlmCont.h"
@@ -12,8 +11,6 @@ namespace
 constexpr int zoneSection = 43;
 constexpr int statusNumber = 2;
 constexpr int programNumber = 93;
-constexpr int lowKeyByte = 18;
-constexpr int highKeyByte = 19;
 } // namespace
 
 ZonesArray::ZonesArray (MidiCntrState* o) : owner (o)
@@ -101,33 +98,28 @@ void ZonesArray::showSetup (ObjMultiClass* multi)
     if (multi == nullptr)
         return;
 
-    multi->indexZones();
-    const auto& common = *multi->common;
-    zoneCount = common.getByte (common.formatFlag ? MultiLayout::zoneCountByte : MultiLayout::zoneCountByteShortForm);
+    const auto shownRows = ZoneRows::read (*multi);
+    zoneCount = shownRows.zoneCount;
 
     for (int i = 0; i < rowCount; ++i)
     {
-        const bool used = i < zoneCount;
-        if (used)
+        const auto& row = shownRows.rows[(size_t) i];
+        if (row.shown)
         {
-            const auto& zone = *multi->zones[i];
-            statusFields[i]->setValue (multi->getParameter (zoneSection, i, statusNumber));
-            programFields[i]->setValue (multi->getParameter (zoneSection, i, programNumber));
-            lowFields[i]->setValue (zone.getByte (lowKeyByte));
-            highFields[i]->setValue (zone.getByte (highKeyByte));
-            keyStrips[i]->low = zone.getByte (lowKeyByte);
-            keyStrips[i]->high = zone.getByte (highKeyByte);
+            statusFields[i]->setValue (row.status);
+            programFields[i]->setValue (row.program);
+            lowFields[i]->setValue (row.low);
+            highFields[i]->setValue (row.high);
+            keyStrips[i]->low = row.low;
+            keyStrips[i]->high = row.high;
             keyStrips[i]->repaint();
         }
         for (juce::Component* c : { (juce::Component*) programFields[i], (juce::Component*) lowFields[i],
                                     (juce::Component*) highFields[i], (juce::Component*) keyStrips[i] })
-            c->setVisible (used);
-    }
+            c->setVisible (row.shown);
 
-    for (int i = 0; i < rowCount; ++i)
-    {
         auto* cover = courtains[i];
-        if (i < zoneCount && statusFields[i]->getValue() != 2)
+        if (row.shown && row.covered)
         {
             cover->setBounds (25, 8 + rowPitch * i, 564, 26);
             cover->setVisible (true);

@@ -81,13 +81,21 @@ void VinfoPclass::openCellEditor (int row, int column)
 void VinfoPclass::writeMapByte (int entry, int byteIndex, int value)
 {
     const juce::ScopedLock sl (state->lock);
-    auto* program = state->model.getEditedProgram (channel);
-    if (program == nullptr || program->getVptMapSize() < 20 || entry < 0 || byteIndex < 0 || byteIndex > 3)
-        return;
+    if (auto* program = state->model.getEditedProgram (channel))
+        writeMapByteInto (*program, entry, byteIndex, value);
+}
 
-    const auto position = (int64_t) program->getVptPosition() + program->getVptSize() + 4 + 4 * (int64_t) entry + byteIndex;
-    if (position >= 0 && position < (int64_t) program->data.getSize())
-        program->data[(size_t) position] = (char) (juce::uint8) value;
+bool VinfoPclass::writeMapByteInto (ObjProgramEditClass& program, int entry, int byteIndex, int value)
+{
+    if (program.getVptMapSize() < 20 || entry < 0 || byteIndex < 0 || byteIndex > 3)
+        return false;
+
+    const auto position = (int64_t) program.getVptPosition() + program.getVptSize() + 4 + 4 * (int64_t) entry + byteIndex;
+    if (position < 0 || position >= (int64_t) program.data.getSize())
+        return false;
+
+    program.data[(size_t) position] = (char) (juce::uint8) value;
+    return true;
 }
 
 //==============================================================================

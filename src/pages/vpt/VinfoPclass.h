@@ -5,6 +5,7 @@
 #include "widgets/ListenerInterfaces.h"
 
 class MidiCntrState;
+class ObjProgramEditClass;
 class StsBut;
 class TlmCont;
 class vptGrid;
@@ -36,6 +37,9 @@ public:
     /** Writes one byte of map entry `entry` into the channel's edited program; nothing for
         a map under 20 bytes or a place outside the program. */
     void writeMapByte (int entry, int byteIndex, int value);
+    /** The same on a program's bytes, which may come from the instrument; false when
+        nothing was written. The caller holds MidiCntrState's lock. */
+    static bool writeMapByteInto (ObjProgramEditClass& program, int entry, int byteIndex, int value);
 
     void buttonClicked (StsBut* button, int id) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
