@@ -83,9 +83,8 @@ TEST_F (FxcPage, SelectNoneChoosesChainZeroAndKeepsTheSelection)
     const auto row = list.selectedRow;
     const auto id = list.selectedId;
 
-    // The lower half of the button lies under the third row of categories.
-    const auto none = page.selectNoneButton->getBounds();
-    mouse.click ({ none.getCentreX(), none.getY() + 4 });
+    ASSERT_EQ (mouse.at (page.selectNoneButton->getBounds().getCentre()), page.selectNoneButton);
+    mouse.clickCentre (*page.selectNoneButton);
     EXPECT_EQ (takeEvents(), (Words { ControlEvent::pack (7, 3, 3, 1, 0) }));
     EXPECT_EQ (list.selectedRow, row);
     EXPECT_EQ (list.selectedId, id);

@@ -141,8 +141,7 @@ TEST_F (SelectorRoutes, AChainChosenInTheFxSelectorBecomesTheChannelsSlot)
     EXPECT_EQ (state.parameterTable.getValue (1 * 16 + 3), chosen);
     EXPECT_EQ (page->getLcd().number, chosen);
 
-    const auto none = page->selectNoneButton->getBounds();
-    mouse.click (main.getLocalPoint (page, juce::Point<int> (none.getCentreX(), none.getY() + 4)));
+    mouse.clickCentre (*page->selectNoneButton);
     pumpMessages (30);
     EXPECT_EQ (state.parameterTable.getValue (1 * 16 + 3), 0);
 

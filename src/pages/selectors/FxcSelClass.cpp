@@ -36,7 +36,8 @@ FxcSelClass::FxcSelClass (MidiCntrState* o) : owner (o)
     keypadButtons.add (makeButton ("-", SelectorKeypad::stepBack, 23, 15.0f, { 675, 64, 45, 34 }));
 
     exitButton = makeButton ("EXIT", 0, 7, 12.0f, { 790, 500, 60, 20 });
-    selectNoneButton = makeButton ("SELECT NONE", 0, 7, 12.0f, { 370, 410, 100, 20 });
+    // Below the category grid, whose third row (y 420 to 456) would cover it.
+    selectNoneButton = makeButton ("SELECT NONE", 0, 7, 12.0f, { 370, 470, 100, 20 });
     actionButtons.add (exitButton);
     actionButtons.add (selectNoneButton);
 

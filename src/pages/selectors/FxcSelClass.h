@@ -87,7 +87,6 @@ private:
     LCD_Comp* lcd = nullptr;
     StsGrid* objectList = nullptr;
     std::map<StsBut*, juce::Rectangle<int>> layoutOf;
-    bool exitPlacedByResize = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxcSelClass)
 };
