@@ -96,7 +96,24 @@ public:
     bool isAboutShown() const noexcept { return aboutShown; }
     bool isKeyboardStripOpen() const noexcept { return keyboardStripOpen; }
 
+private:
+    void buildChildren();
+    void openAboutPanel (int displayMs);
+    void closeAboutPanel();
+    void showPageForKind (int kind, bool on);
+
+    // ShellEventRouter::Targets
+    bool isPageShown (int pageCode) override;
+    void updatePageParameter (int pageCode, int position, int value) override;
+    void armPlayModeTimer() override;
+    void setStatusText (const juce::String& text) override;
+    void showNotice (const juce::String& text) override;
+    void showNoteVelocity (int channel, int velocity) override;
+    void setPitchWheel (int channel, int position) override;
+    void setModWheel (int channel, int position) override;
+
     // selectors
+public:
     /** The setup selector for a channel (created on first use), or hidden. */
     void showSetupSelector (bool on, int channel);
     /** The FX chain selector of a channel's slot (0, 3, 6), created on every show and
@@ -124,21 +141,6 @@ private:
     /** Shows a chosen multi on the setup selector while it is shown. */
     void showSetupInSelector (int multiId);
     void deleteFxcSelector();
-
-    void buildChildren();
-    void openAboutPanel (int displayMs);
-    void closeAboutPanel();
-    void showPageForKind (int kind, bool on);
-
-    // ShellEventRouter::Targets
-    bool isPageShown (int pageCode) override;
-    void updatePageParameter (int pageCode, int position, int value) override;
-    void armPlayModeTimer() override;
-    void setStatusText (const juce::String& text) override;
-    void showNotice (const juce::String& text) override;
-    void showNoteVelocity (int channel, int velocity) override;
-    void setPitchWheel (int channel, int position) override;
-    void setModWheel (int channel, int position) override;
 
     VoxletAudioProcessor& voxletProcessor;
     MidiCntrState& state;
