@@ -21,15 +21,25 @@ bool renderSelectors (const juce::File& dir, MidiCntrState& state)
 {
     bool ok = true;
 
-    // A template selector as MainComp opens it, below the mixer strip, with a number typed.
+    // The template selectors as MainComp opens them, below the mixer strip, each with a
+    // number typed on its keypad.
     {
-        PatVlSelClass page (&state);
-        page.prepareToOpen (0, 1);
-        page.showInArea (0, 0, pageWidth, pageHeight - 88);
-        page.buttonClicked (page.allButton, 200);
-        for (int digit : { 1, 2 })
-            page.handleKeypadKey (digit);
-        ok = GallerySupport::save (page, dir, "selector-template") && ok;
+        std::vector<std::pair<std::unique_ptr<ObjSelTemplate>, const char*>> pages;
+        pages.emplace_back (std::make_unique<PatVlSelClass> (&state), "selector-velocity-patterns");
+        pages.emplace_back (std::make_unique<PatShSelClass> (&state), "selector-shift-patterns");
+        pages.emplace_back (std::make_unique<PatInSelClass> (&state), "selector-intonation-tables");
+        pages.emplace_back (std::make_unique<KmpSelClass> (&state), "selector-key-maps");
+        pages.emplace_back (std::make_unique<SngSelClass> (&state), "selector-songs");
+        pages.emplace_back (std::make_unique<AlgSelClass> (&state), "selector-algorithms");
+        for (auto& [page, name] : pages)
+        {
+            page->prepareToOpen (0, 1);
+            page->showInArea (0, 0, pageWidth, pageHeight - 88);
+            if (page->allButton != nullptr)
+                page->buttonClicked (page->allButton, 200);
+            page->getLcd().showTypedNumber (12);
+            ok = GallerySupport::save (*page, dir, name) && ok;
+        }
     }
 
     // The FX chain selector of channel 2's AUX 1 slot, filtered to reverbs, a chain chosen.
