@@ -141,6 +141,8 @@ private:
     /** Shows a chosen multi on the setup selector while it is shown. */
     void showSetupInSelector (int multiId);
     void deleteFxcSelector();
+    /** Returns to the page shown before a selector that closes. */
+    void showPreviousPage (int closingCode);
 
     VoxletAudioProcessor& voxletProcessor;
     MidiCntrState& state;

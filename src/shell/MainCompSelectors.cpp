@@ -77,6 +77,14 @@ void MainComp::closeSelectorPages()
     }
 }
 
+void MainComp::showPreviousPage (int closingCode)
+{
+    // A page opened twice in a row is its own previous page: closing it must not bring
+    // it back.
+    if (state.previousPage != closingCode)
+        showPageByKey (state.previousPage);
+}
+
 //==============================================================================
 void MainComp::showSetupSelector (bool on, int channel)
 {
@@ -128,7 +136,7 @@ void MainComp::showFxcSelector (bool on, int slot, int channel, int chain)
             fxcSelector->hidePanel();
             deleteFxcSelector();
         }
-        showPageByKey (state.previousPage);
+        showPreviousPage (PageSwitcher::fxChains);
         return;
     }
 
@@ -203,7 +211,7 @@ void MainComp::showTemplateSelector (int kind, bool on, int channel, int value)
     if (! on)
     {
         pages.hide (code);
-        showPageByKey (state.previousPage);
+        showPreviousPage (code);
         return;
     }
 

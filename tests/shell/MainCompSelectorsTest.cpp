@@ -187,6 +187,12 @@ TEST_F (SelectorRoutes, TemplateSelectorsOpenForTheirKindAndCloseToThePreviousPa
         EXPECT_EQ (main.getPages().countShown(), previous != 0 ? 1 : 0);
         previous = c.code;
     }
+
+    // Opened twice in a row, a selector is its own previous page: closing it closes it.
+    main.runCommand (0, true, 164, 0, 1);
+    main.runCommand (0, true, 164, 0, 1);
+    main.runCommand (0, false, 164, 0, 1);
+    EXPECT_EQ (main.getPages().countShown(), 0);
 }
 
 TEST_F (SelectorRoutes, TheVptPageOpensForKind16AndClosesOnExit)
