@@ -13,10 +13,10 @@ VinfoPclass::VinfoPclass (MidiCntrState* s) : state (s)
     grid->setBounds (84, 56, 810, 540);
     grid->addChangeListener (this);
 
-    const std::pair<const char*, int> specs[] = { { "EDIT", editId }, { "WRITE", writeId }, { "EXIT", exitId } };
+    const std::pair<const char*, int> captions[] = { { "EDIT", editId }, { "WRITE", writeId }, { "EXIT", exitId } };
     for (int k = 0; k < 3; ++k)
     {
-        auto* b = new StsBut (specs[k].first, specs[k].second, 7, false, 12.0f, 20);
+        auto* b = new StsBut (captions[k].first, captions[k].second, 7, false, 12.0f, 20);
         b->setButtonBounds (685 + 95 * k, 620, 80, 32);
         b->textColour = juce::Colour (0xffffffff);
         addAndMakeVisible (b);
