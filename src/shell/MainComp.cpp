@@ -12,6 +12,10 @@
 #include "pages/program/PrgSelClass.h"
 #include "shell/DeferredDelete.h"
 #include "pages/library/Lib_Manager_Win.h"
+#include "pages/selectors/FxcSelClass.h"
+#include "pages/selectors/ObjSelTemplate.h"
+#include "pages/setup/StpSelClass.h"
+#include "pages/vpt/VinfoPclass.h"
 #include "shell/ShellPage.h"
 #include "pages/keys/KeyBrd.h"
 #include "widgets/AppFoot.h"
@@ -74,6 +78,10 @@ MainComp::~MainComp()
     programSelector.reset();
     midiSetup.reset();
     libraryWindow.reset();
+    vptPage.reset();
+    fxcSelector.reset();
+    setupSelector.reset();
+    templateSelectors.clear();
     leftSide.reset();
     rightSide.reset();
     appBar.reset();
@@ -201,6 +209,7 @@ void MainComp::resized()
 //==============================================================================
 void MainComp::closeAllPages()
 {
+    closeSelectorPages();
     pages.closeAll();
 }
 
@@ -236,6 +245,8 @@ void MainComp::showControlsPage (bool on)
 
 void MainComp::showPageForKind (int kind, bool on)
 {
+    if (showSelectorForKind (kind, on, 0, 1))
+        return;
     if (const auto code = pageCodeForKind (kind); code != 0)
     {
         if (on)
@@ -300,7 +311,7 @@ void MainComp::runCommand (int command, bool on, int kind, int channel, int valu
         showControlsPage (on);
     else if (kind == 11)
         showProgramSelector (on, channel, value >= 1 ? value : channelProgramOrFirst (channel));
-    else
+    else if (! showSelectorForKind (kind, on, channel, value))
         showPageForKind (kind, on);
 }
 
@@ -385,6 +396,8 @@ void MainComp::selectSetup (int multiId, bool viaHost)
         if (auto bytes = state.model.setupBank->store.extractObject (multiId); ! bytes.isEmpty())
             state.model.editedMulti->loadFromData (bytes);
     }
+
+    showSetupInSelector (multiId);
 }
 
 void MainComp::prgSelEvent (int64_t event)
@@ -406,6 +419,10 @@ void MainComp::prgSelEvent (int64_t event)
     else if (kind == 7 || kind == 14)
     {
         routeProgramSelectorFxEvent (event);
+    }
+    else if (kind == 16)
+    {
+        showVptPage (true, channel);
     }
 }
 
@@ -466,7 +483,7 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         handleMixerEvents();
     else if (midiSetup != nullptr && source == midiSetup->syncPanel.get())
         storeLatencyEdit();
-    else
+    else if (! handleSelectorChange (source))
         libraryWindowChanged (source);
 }
 

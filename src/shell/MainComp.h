@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "shell/PageSwitcher.h"
@@ -13,6 +15,10 @@ class Lib_Manager_Win;
 class AppBar;
 class RecTrn;
 class WriteSnd;
+class FxcSelClass;
+class ObjSelTemplate;
+class StpSelClass;
+class VinfoPclass;
 class AppFoot;
 class MIDI_Setup;
 class KeyBrd;
@@ -208,6 +214,38 @@ private:
     /** The instrument moved a wheel (channel 0-15): the strip's wheel follows on the current channel. */
     void followStripWheel (int channel, int position, bool pitch);
 
+    // selectors
+public:
+    /** The setup selector for a channel (created on first use), or hidden. */
+    void showSetupSelector (bool on, int channel);
+    /** The FX chain selector of a channel's slot (0, 3, 6), created on every show and
+        deleted on every hide; hiding returns to the previous page. */
+    void showFxcSelector (bool on, int slot, int channel, int chain);
+    /** One of the template selectors by its object kind (103, 112, 133, 163, 164, 787). */
+    void showTemplateSelector (int kind, bool on, int channel, int value);
+    /** The virtual parameter table page of a channel, over whatever is shown. */
+    void showVptPage (bool show, int channel);
+    /** One event of the FX chain selector. */
+    void handleFxcEvent (int64_t event);
+    StpSelClass* getSetupSelector() const noexcept { return setupSelector.get(); }
+    FxcSelClass* getFxcSelector() const noexcept { return fxcSelector.get(); }
+    ObjSelTemplate* getTemplateSelector (int kind) const;
+    VinfoPclass* getVptPage() const noexcept { return vptPage.get(); }
+    bool isVptPageShown() const noexcept { return vptPageShown; }
+
+private:
+    /** Routes a page kind of runCommand to the selectors; false for kinds they do not own. */
+    bool showSelectorForKind (int kind, bool on, int channel, int value);
+    /** Hides the shown selector pages without returning to a previous page. */
+    void closeSelectorPages();
+    /** The change messages of the selector pages; false for another source. */
+    bool handleSelectorChange (juce::ChangeBroadcaster* source);
+    /** Shows a chosen multi on the setup selector while it is shown. */
+    void showSetupInSelector (int multiId);
+    void deleteFxcSelector();
+    /** Returns to the page shown before a selector that closes. */
+    void showPreviousPage (int closingCode);
+
     VoxletAudioProcessor& voxletProcessor;
     MidiCntrState& state;
     PageSwitcher pages;
@@ -246,6 +284,13 @@ private:
 
     // library
     std::unique_ptr<Lib_Manager_Win> libraryWindow;
+
+    // selectors
+    std::unique_ptr<StpSelClass> setupSelector;
+    std::unique_ptr<FxcSelClass> fxcSelector;
+    std::map<int, std::unique_ptr<ObjSelTemplate>> templateSelectors;
+    std::unique_ptr<VinfoPclass> vptPage;
+    bool vptPageShown = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

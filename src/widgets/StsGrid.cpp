@@ -44,12 +44,17 @@ void StsGrid::setListMode (int mode, int argument)
 {
     listMode = mode;
     listArgument = argument;
-    const auto ids = store != nullptr ? store->getIdList (mode, argument) : juce::Array<int>();
+    setListIds (store != nullptr ? store->getIdList (mode, argument) : juce::Array<int>());
+}
 
+void StsGrid::setListIds (const juce::Array<int>& ids)
+{
     rowTexts.clear();
     rowTexts.reserve ((size_t) ids.size());
     for (const auto id : ids)
     {
+        if (store == nullptr)
+            break;
         RowTexts texts;
         texts.number = formatNumber (id, categoryIcons);
         texts.name = store->getName (id);

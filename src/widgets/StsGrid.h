@@ -28,6 +28,9 @@ public:
         their texts once, so painting reads nothing from the store. Call it again when the
         store's objects change. */
     void setListMode (int mode, int argument);
+    /** Fills the rows with the given IDs, in that order, as setListMode does with the
+        store's list; listMode and listArgument stay as they were. */
+    void setListIds (const juce::Array<int>& ids);
 
     bool hasCategoryIcons() const noexcept { return categoryIcons; }
     ObjectStore* getStore() const noexcept { return store; }

@@ -981,6 +981,42 @@ void drawWordmark (Graphics& g, Rectangle<float> r, float height)
     g.fillRect (x + w1 + gap, baseline + height * 0.14f, w2, jmax (1.0f, height * 0.05f));
 }
 
+/** The key-range strip of a zone row: white keys 5 pixels apart, black keys over them,
+    35 pixels an octave (key n starts at its offset in 0 4 5 9 10 15 19 20 24 25 29 30). */
+void zoneKeyStrip (Image& img)
+{
+    Graphics g (img);
+    const auto w = img.getWidth(), h = img.getHeight();
+    verticalGradient (g, img.getBounds().toFloat(), Colour (0xfff4f4f0), Colour (0xffcfd0cc));
+    g.setColour (Colour (0xff55585c));
+    for (int x = 0; x < w; x += 5)
+        g.fillRect (x, 0, 1, h);
+    static const int blackOffsets[] = { 4, 9, 19, 24, 29 };
+    g.setColour (Colour (0xff15171a));
+    for (int octave = 0; octave * 35 < w; ++octave)
+        for (auto o : blackOffsets)
+            g.fillRect (octave * 35 + o - 1, 0, 3, h * 6 / 10);
+    g.setColour (Colour (0xff0b0e12));
+    g.drawRect (0, 0, w, h, 1);
+}
+
+/** The small picture on every row of the multi list: three stacked key zones. */
+void multiIcon (Image& img)
+{
+    Graphics g (img);
+    const auto r = img.getBounds().toFloat().reduced (1.0f);
+    g.setColour (Colour (0xff1b2026));
+    g.fillRoundedRectangle (r, 3.0f);
+    const Colour zones[] = { cyan, amber, red };
+    for (int i = 0; i < 3; ++i)
+    {
+        g.setColour (zones[i].withAlpha (0.9f));
+        g.fillRoundedRectangle (r.getX() + 4.0f + 8.0f * (float) i, r.getY() + 3.0f + 6.0f * (float) i, 24.0f, 4.0f, 1.5f);
+    }
+    g.setColour (Colour (0xff8a96a3));
+    g.drawRoundedRectangle (r, 3.0f, 1.0f);
+}
+
 void logo (Image& img)
 {
     Graphics g (img);
@@ -1207,6 +1243,8 @@ std::map<String, Painter> buildPainters()
     p["drawbarBrown"] = [] (Image& i) { drawbarHandle (i, Colour (0xff6b3a1c)); };
     p["drawbarWhite"] = [] (Image& i) { drawbarHandle (i, Colour (0xffe8e4da)); };
     p["drawbarBlack"] = [] (Image& i) { drawbarHandle (i, Colour (0xff202020)); };
+    p["zoneKeyStrip"] = zoneKeyStrip;
+    p["multiIcon"] = multiIcon;
     return p;
 }
 } // namespace

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "core/VoxletAudioProcessor.h"
+#include "pages/MultiFixture.h"
+#include "pages/PageMouse.h"
+#include "pages/selectors/FxcSelClass.h"
+#include "pages/selectors/ObjSelTemplate.h"
+#include "pages/setup/StpSelClass.h"
+#include "pages/setup/StsGrid_Mlt.h"
+#include "pages/setup/ZonesArray.h"
+#include "pages/vpt/VinfoPclass.h"
+#include "shell/MainComp.h"
+#include "shell/VoxletAudioProcessorEditor.h"
+#include "storage/FileMan.h"
+#include "support/SimulatedZq6.h"
+#include "support/TestSupport.h"
+#include "widgets/ControlEvent.h"
+#include "widgets/LCD_Comp.h"
+#include "widgets/StsBut.h"
+#include "widgets/StsGrid.h"
+#include "widgets/TlmCont.h"
+
+namespace
+{
+using Messages = std::vector<juce::String>;
+
+/** The simulated instrument, a processor whose output is its port, and the editor. */
+struct SelectorRoutes : ::testing::Test
+{
+    static bool writePorts()
+    {
+        getPortsFile().deleteFile();
+        SimulatedZq6::writePortsFile ("ZQ 6", "ZQ 6");
+        return true;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE (state.ports->outputOpen);
+        main.runCommand (MainComp::aboutCommand, false); // the first About panel covers the pages
+        pumpMessages (50);                               // the identity request and its answer
+    }
+
+    Messages sentBy (const std::function<void()>& action)
+    {
+        zq6.clear();
+        action();
+        return zq6.messagesUpToMarker ([this] { state.sendNoteOn (16, 127, 127); });
+    }
+
+    SimulatedZq6 zq6;
+    bool portsWritten = writePorts();
+    VoxletAudioProcessor processor;
+    MidiCntrState& state = processor.cntrState;
+    VoxletAudioProcessorEditor editor { processor };
+    MainComp& main = *editor.getContent();
+    PageMouse mouse { main };
+};
+
+StsBut& keyOf (StpSelClass& page, const juce::String& text)
+{
+    for (auto* b : page.keypadButtons)
+        if (b->getText() == text)
+            return *b;
+    return *page.keypadButtons[0];
+}
+} // namespace
+
+TEST_F (SelectorRoutes, TheSetupSelectorLoadsTheTypedMultiAndItsZonesEditTheInstrument)
+{
+    const auto multi = MultiFixture::makeMulti ("Stage Split", { { 2, 36, 59, 20 }, { 2, 60, 96, 21 } });
+    {
+        const juce::ScopedLock sl (state.lock);
+        state.model.setupBank->store.replaceObject (300, multi);
+        ASSERT_TRUE (state.model.setupBank->store.hasObject (300));
+    }
+
+    main.runCommand (0, true, 114, 0, 1);
+    auto* page = main.getSetupSelector();
+    ASSERT_NE (page, nullptr);
+    EXPECT_TRUE (main.getPages().isShown (PageSwitcher::setupSelector));
+    EXPECT_EQ (page->listMode, 4);
+    EXPECT_EQ (page->getBounds(), juce::Rectangle<int> (16, 64, 996, 646));
+
+
+    for (auto k : { "3", "0", "0", "ENTER" })
+        mouse.clickCentre (keyOf (*page, k));
+    pumpMessages (50);
+
+    // Kind 14 told the editor, kind 7 the host (whose answer sets the multi's halves);
+    // both loaded the multi.
+    EXPECT_EQ (state.parameterTable.getValue (2312), 2);
+    EXPECT_EQ (state.parameterTable.getValue (2313), 44);
+    {
+        const juce::ScopedLock sl (state.lock);
+        EXPECT_EQ (state.model.editedMulti->data, multi);
+        EXPECT_EQ (state.model.currentMultiId, 300);
+    }
+    EXPECT_EQ (page->getLcd().number, 300);
+    EXPECT_EQ (page->getLcd().nameText.trimEnd(), "Stage Split");
+    auto& zones = page->getZones();
+    EXPECT_EQ (zones.zoneCount, 2);
+    EXPECT_EQ (zones.highFields[1]->getValue(), 96);
+
+    // The high key of zone 2 dragged down by two steps reaches the instrument.
+    const auto zonesAt = main.getLocalPoint (&zones, juce::Point<int> (552 + 18, 28 + 10 + 9));
+    const auto sent = sentBy ([&] {
+        mouse.press (zonesAt);
+        mouse.dragTo (zonesAt + juce::Point<int> (0, 6));
+        mouse.release (zonesAt + juce::Point<int> (0, 6));
+        pumpMessages (20);
+    });
+    EXPECT_EQ (sent, (Messages { "B0 6E 05", "B0 6F 01", "B0 70 00", "B0 71 00", "B0 72 10", "B0 76 40", "B0 77 5E" }));
+
+    // Opening again keeps one listener and one list, in mode 4.
+    main.runCommand (0, true, 114, 0, 1);
+    EXPECT_EQ (page->getNumListeners(), 1);
+    EXPECT_EQ (page->listMode, 4);
+}
+
+TEST_F (SelectorRoutes, AChainChosenInTheFxSelectorBecomesTheChannelsSlot)
+{
+    main.runCommand (0, true, 3, 1, 0);
+    auto* page = main.getFxcSelector();
+    ASSERT_NE (page, nullptr);
+    EXPECT_TRUE (main.getPages().isShown (PageSwitcher::fxChains));
+    EXPECT_EQ (page->getLcd().line3, "Ch. 2   AUX 1");
+    EXPECT_EQ (state.currentPage, 'u');
+
+    // A row clicked with the mouse: the chain is stored as channel 2's AUX 1 chain and
+    // shown; a chain is no parameter of the instrument, so nothing is sent.
+    auto& list = *page->getList();
+    const auto row1 = main.getLocalPoint (&list, juce::Point<int> (60, 34 + 10));
+    const auto chosen = list.getRowId (1);
+    const auto sent = sentBy ([&] {
+        mouse.click (row1);
+        pumpMessages (30);
+    });
+    EXPECT_TRUE (sent.empty());
+    EXPECT_EQ (list.selectedRow, 1);
+    EXPECT_EQ (state.parameterTable.getValue (1 * 16 + 3), chosen);
+    EXPECT_EQ (page->getLcd().number, chosen);
+
+    mouse.clickCentre (*page->selectNoneButton);
+    pumpMessages (30);
+    EXPECT_EQ (state.parameterTable.getValue (1 * 16 + 3), 0);
+
+    // EXIT closes and deletes the page.
+    juce::Component::SafePointer<FxcSelClass> watched (page);
+    mouse.clickCentre (*page->exitButton);
+    pumpMessages (30);
+    EXPECT_EQ (main.getFxcSelector(), nullptr);
+    EXPECT_EQ (watched.getComponent(), nullptr);
+    EXPECT_FALSE (main.getPages().isShown (PageSwitcher::fxChains));
+}
+
+TEST_F (SelectorRoutes, TemplateSelectorsOpenForTheirKindAndCloseToThePreviousPage)
+{
+    struct Case
+    {
+        int kind, code;
+    };
+    const Case cases[] = { { 103, 'w' }, { 112, '|' }, { 133, 'v' }, { 163, 'x' }, { 164, 'y' }, { 787, 't' } };
+    int previous = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.kind);
+        main.runCommand (0, true, c.kind, 2, 5);
+        auto* page = main.getTemplateSelector (c.kind);
+        ASSERT_NE (page, nullptr);
+        EXPECT_TRUE (main.getPages().isShown (c.code));
+        EXPECT_EQ (state.currentPage, c.code);
+        EXPECT_EQ (page->getBounds(), juce::Rectangle<int> (16, 152, 996, 558));
+        if (page->getList() != nullptr)
+        {
+            EXPECT_EQ (page->getList()->listId, c.kind);
+            EXPECT_EQ (page->getList()->channel, 2);
+        }
+        main.runCommand (0, false, c.kind, 2, 5);
+        EXPECT_FALSE (main.getPages().isShown (c.code));
+        // Closing returns to the page shown before: none before the first, then the
+        // intonation selector, which the second closing brought back.
+        if (previous != 0)
+        {
+            EXPECT_TRUE (main.getPages().isShown ('w'));
+        }
+        EXPECT_EQ (main.getPages().countShown(), previous != 0 ? 1 : 0);
+        previous = c.code;
+    }
+
+    // Opened twice in a row, a selector is its own previous page: closing it closes it.
+    main.runCommand (0, true, 164, 0, 1);
+    main.runCommand (0, true, 164, 0, 1);
+    main.runCommand (0, false, 164, 0, 1);
+    EXPECT_EQ (main.getPages().countShown(), 0);
+}
+
+TEST_F (SelectorRoutes, TheVptPageOpensForKind16AndClosesOnExit)
+{
+    main.prgSelEvent (ControlEvent::pack (16, 0, 0, 4, 0));
+    auto* page = main.getVptPage();
+    ASSERT_NE (page, nullptr);
+    EXPECT_TRUE (main.isVptPageShown());
+    EXPECT_TRUE (page->isVisible());
+    EXPECT_EQ (page->channel, 4);
+
+    mouse.clickCentre (*page->getButton (2));
+    pumpMessages (30);
+    EXPECT_FALSE (main.isVptPageShown());
+    EXPECT_FALSE (page->isVisible());
+    EXPECT_EQ (page->getBounds(), juce::Rectangle<int> (-4000, -3000, 50, 50));
+}
