@@ -80,9 +80,11 @@ TEST_F (MixerInEditor, HeaderPlateClickSelectsTheChannel)
 
     EXPECT_EQ (state.currentChannel, 4);
     EXPECT_TRUE (mixer().pendingEvents.isEmpty());
-    // With no program selector to open, the mixer stays.
-    EXPECT_TRUE (mixerShown());
+    // Outside program mode the channel's program selector opens without the strip.
+    EXPECT_TRUE (main.getPages().isShown (PageSwitcher::programSelector));
+    EXPECT_FALSE (mixerShown());
 
+    main.handleAppBarCommand (AppBar::mixer);
     mixer().getStrip (9)->getControl (3)->wheelMoved (1.0f);
     pumpMessages (50);
     EXPECT_EQ (state.currentChannel, 10);
@@ -129,14 +131,6 @@ TEST_F (MixerInEditor, ProgramModeShowsTheStripAboveTheSelectorUntilItCloses)
     main.setPlayMode (1);
     main.handleAppBarCommand (AppBar::mixer);
     EXPECT_EQ (mixer().getBounds().getHeight(), 716);
-}
-
-TEST_F (MixerInEditor, ProgramModeWithoutASelectorShowsTheWholeMixer)
-{
-    main.setPlayMode (1);
-    EXPECT_TRUE (mixerShown());
-    EXPECT_FALSE (main.isMixerStrip());
-    EXPECT_EQ (mixer().getBounds(), juce::Rectangle<int> (16, 64, 996, 646));
 }
 
 TEST_F (MixerInEditor, HostLevelChangeAndNotesReachTheShownStrip)

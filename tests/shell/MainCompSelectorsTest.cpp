@@ -161,7 +161,6 @@ TEST_F (SelectorRoutes, TemplateSelectorsOpenForTheirKindAndCloseToThePreviousPa
         int kind, code;
     };
     const Case cases[] = { { 103, 'w' }, { 112, '|' }, { 133, 'v' }, { 163, 'x' }, { 164, 'y' }, { 787, 't' } };
-    int previous = 0;
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.kind);
@@ -178,14 +177,9 @@ TEST_F (SelectorRoutes, TemplateSelectorsOpenForTheirKindAndCloseToThePreviousPa
         }
         main.runCommand (0, false, c.kind, 2, 5);
         EXPECT_FALSE (main.getPages().isShown (c.code));
-        // Closing returns to the page shown before: none before the first, then the
-        // intonation selector, which the second closing brought back.
-        if (previous != 0)
-        {
-            EXPECT_TRUE (main.getPages().isShown ('w'));
-        }
-        EXPECT_EQ (main.getPages().countShown(), previous != 0 ? 1 : 0);
-        previous = c.code;
+        // Closing returns to the page shown before: the mixer, the editor's first page.
+        EXPECT_TRUE (main.getPages().isShown (PageSwitcher::mixer));
+        EXPECT_EQ (main.getPages().countShown(), 1);
     }
 
     // Opened twice in a row, a selector is its own previous page: closing it closes it.
