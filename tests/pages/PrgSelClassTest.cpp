@@ -4,6 +4,7 @@
 #include "model/ObjProgramBankClass.h"
 #include "pages/program/PrgSelClass.h"
 #include "pages/program/ProgPanel.h"
+#include "pages/selectors/FxcSelClass.h"
 #include "support/TestSupport.h"
 #include "widgets/ControlEvent.h"
 #include "widgets/LCD_Comp.h"
@@ -272,4 +273,48 @@ TEST_F (Selector, ChainListEventsSetTheSlotAndCloseReshows)
     const auto before = page.rebuildCount;
     EXPECT_TRUE (page.handleListEvent (ControlEvent::pack (13, 0, 0, 3, 0)));
     EXPECT_EQ (page.rebuildCount, before + 1);
+}
+
+TEST_F (Selector, FxChainPopupSetsTheSlotFollowsTheSizeAndClosesAfterItsCallback)
+{
+    show (3, pianoId);
+    page.openFxChainPopup (true, 3, 3, 2);
+    ASSERT_NE (page.fxPopup, nullptr);
+    FxcSelClass& popup = *page.fxPopup;
+    EXPECT_TRUE (page.fxPopupOpen);
+    EXPECT_TRUE (popup.shown);
+    EXPECT_EQ (popup.getParentComponent(), &page);
+    EXPECT_EQ (popup.slot, 3);
+    EXPECT_EQ (popup.currentChain, 2);
+    EXPECT_EQ (popup.getBounds(), juce::Rectangle<int> (0, 0, 996, 558 - 20));
+
+    page.setSize (1100, 600);
+    EXPECT_EQ (popup.getBounds(), juce::Rectangle<int> (0, 0, 1100, 600));
+
+    // A row set in the popup's list: the AUX 1 control and the channel take the chain.
+    popup.pendingEvents.add (ControlEvent::pack (14, 3, 3, 3, 5));
+    page.changeListenerCallback (&popup);
+    EXPECT_TRUE (popup.pendingEvents.isEmpty());
+    EXPECT_EQ (page.controls[(size_t) page.layout.aux1Control]->getValue(), 5);
+    EXPECT_EQ (state.parameterTable.getValue (3 * 16 + 3), 5);
+    EXPECT_EQ (popup.currentChain, 5);
+
+    // EXIT: the popup leaves the page at once and is deleted once the callback is over.
+    juce::Component::SafePointer<FxcSelClass> alive (&popup);
+    const auto before = page.rebuildCount;
+    popup.pendingEvents.add (FxcSelClass::exitWord);
+    popup.pendingEvents.add (ControlEvent::pack (14, 3, 3, 3, 9));
+    page.changeListenerCallback (&popup);
+    EXPECT_FALSE (page.fxPopupOpen);
+    EXPECT_EQ (page.fxPopup, nullptr);
+    EXPECT_EQ (page.rebuildCount, before + 1);
+    EXPECT_EQ (state.parameterTable.getValue (3 * 16 + 3), 5);
+    ASSERT_NE (alive, nullptr);
+    EXPECT_EQ (alive->getParentComponent(), nullptr);
+    pumpMessages();
+    EXPECT_EQ (alive, nullptr);
+
+    // Only the three FX slots open a popup.
+    page.openFxChainPopup (true, 4, 3, 0);
+    EXPECT_EQ (page.fxPopup, nullptr);
 }

@@ -5,6 +5,8 @@
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjectNames.h"
 #include "pages/program/ProgPanel.h"
+#include "pages/selectors/FxcSelClass.h"
+#include "shell/DeferredDelete.h"
 #include "widgets/ControlEvent.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/LcdLogic.h"
@@ -66,6 +68,9 @@ PrgSelClass::PrgSelClass (VoxletAudioProcessor* p)
 PrgSelClass::~PrgSelClass()
 {
     stopTimer();
+    if (fxPopup != nullptr)
+        fxPopup->removeChangeListener (this);
+    fxPopup.reset();
     label.reset();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it)
         it->reset();
@@ -286,6 +291,21 @@ void PrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
         if (presses % 2 != 0)
             toggleBrowser();
     }
+    else if (fxPopup != nullptr && source == fxPopup.get() && fxPopupOpen)
+    {
+        handlePopupEvents();
+    }
+}
+
+void PrgSelClass::handlePopupEvents()
+{
+    // A kind 13 closes the popup: work on a copy and stop at it.
+    const auto events = fxPopup->pendingEvents;
+    for (auto e : events)
+        if (handleListEvent (e))
+            break;
+    if (fxPopup != nullptr && ! events.isEmpty())
+        fxPopup->pendingEvents.clearQuick();
 }
 
 void PrgSelClass::forwardListEvents()
@@ -403,15 +423,44 @@ bool PrgSelClass::handleListEvent (int64_t event)
         if (ch == channel)
             updateParameter (position, value);
         applyValue (position, value);
+        if (fxPopupOpen && fxPopup != nullptr)
+            fxPopup->showChannelSlot (ch, slot, value);
     }
     return false;
 }
 
-void PrgSelClass::openFxChainPopup (bool open, int, int, int)
+void PrgSelClass::openFxChainPopup (bool open, int slot, int popupChannel, int currentChain)
 {
-    // No control of this editor opens the popup; closing one that is not there is a no-op.
+    // Only the Insert, AUX 1 and AUX 2 slots hold a chain.
+    if (open && slot != 0 && slot != 3 && slot != 6)
+        return;
+
+    if (fxPopup == nullptr)
+    {
+        // Closing a popup that is not there creates nothing.
+        if (! open)
+        {
+            fxPopupOpen = false;
+            return;
+        }
+        fxPopup = std::make_unique<FxcSelClass> (&state);
+        addChildComponent (*fxPopup);
+        fxPopup->addChangeListener (this);
+    }
+
+    fxPopupOpen = open;
     if (! open)
-        fxPopupOpen = false;
+    {
+        fxPopup->removeChangeListener (this);
+        // It may be closing from inside its own change message.
+        deleteAfterCallback (fxPopup);
+        return;
+    }
+
+    const auto ch = juce::jlimit (0, 15, popupChannel);
+    fxPopup->setChainList (slot);
+    fxPopup->prepareList (ch);
+    fxPopup->showInArea (ch, slot, 0, 0, getWidth(), getHeight() - 20, currentChain);
 }
 
 //==============================================================================
@@ -435,6 +484,9 @@ void PrgSelClass::resized()
     renderBackground();
     for (int i = 0; i < layout.usedControls; ++i)
         controls[(size_t) i]->setBackgroundFrom (background);
+    // The open popup follows the page's size; a relayout leaves the page codes alone.
+    if (fxPopupOpen && fxPopup != nullptr)
+        fxPopup->layoutInArea (0, 0, getWidth(), getHeight());
 }
 
 void PrgSelClass::renderBackground()

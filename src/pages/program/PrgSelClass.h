@@ -11,6 +11,7 @@
 #include "shell/ShellPage.h"
 #include "widgets/ListenerInterfaces.h"
 
+class FxcSelClass;
 class LCD_Comp;
 class MidiCntrState;
 class ProgPanel;
@@ -57,8 +58,9 @@ public:
 
     /** An event of the FX chain popup's list; true when it closed the popup. */
     bool handleListEvent (int64_t event);
-    /** The FX chain popup is never opened by this editor: with open false it only
-        removes a popup that is open. */
+    /** Opens the FX chain selector over the page for one of a channel's slots (0, 3,
+        6) with its current chain, or closes it; a popup closed from inside its own
+        change message is deleted once that has returned. */
     void openFxChainPopup (bool open, int slot, int channel, int currentChain);
 
     /** Opens or closes the browser as a press on the LCD does. */
@@ -81,6 +83,7 @@ public:
     int rebuildCount = 0;
     int channel = 0;
     int program = 1;
+    std::unique_ptr<FxcSelClass> fxPopup;
     bool fxPopupOpen = false;
     const int lcdWidth = 280, lcdHeight = 150;
     std::unique_ptr<StsLabel> label;
@@ -107,6 +110,7 @@ private:
     void renderBackground();
     void paintOrganBackground (juce::Graphics& g);
     void forwardListEvents();
+    void handlePopupEvents();
     void applyValue (int position, int value);
     juce::String valueText (int position, int value);
     bool isFxChainPosition (int position) const noexcept;
