@@ -183,6 +183,13 @@ public:
     /** False keeps the library window off the desktop, for tests that run without a display. */
     bool libraryWindowOnDesktop = true;
 
+    // wiring
+    /** A written multi: the setup selector, when built, lists the user multis with it
+        selected. */
+    void selectWrittenMulti (int multiId);
+    /** Brings the open keyboard strip in front of a page that has just come forward. */
+    void bringKeyboardStripToFront();
+
 private:
     /** The bar's prelude: true when the command must go no further. */
     bool appBarCommandHandledByDialogs();

@@ -50,6 +50,19 @@ void MainComp::layoutKeyboardStrip()
     }
 }
 
+void MainComp::bringKeyboardStripToFront()
+{
+    if (keyboardStrip == nullptr || ! state.keyboardStripOpen)
+        return;
+
+    // Pages come forward by their always-on-top state; the strip does the same after them.
+    keyboardStrip->setAlwaysOnTop (false);
+    keyboardStrip->setAlwaysOnTop (true);
+    // The About panel stays over everything while it shows.
+    if (aboutShown && aboutPanel != nullptr)
+        aboutPanel->toFront (false);
+}
+
 void MainComp::setKeyboardStripOpen (bool open)
 {
     state.keyboardStripOpen = open;

@@ -3,6 +3,7 @@
 
 #include "core/MidiCntrState.h"
 #include "core/VoxletAudioProcessor.h"
+#include "pages/mixer/ChMixerComp.h"
 #include "pages/program/ProgPanel.h"
 #include "pages/program/PrgSelClass.h"
 #include "shell/MainComp.h"
@@ -37,6 +38,7 @@ void MainComp::showProgramSelector (bool on, int channel, int program)
     if (on && state.PlayMode == 1)
         showMixerStrip();
     showProgramSelectorInArea (on, channel, program, getContentArea());
+    bringKeyboardStripToFront();
 }
 
 void MainComp::showProgramSelectorInArea (bool on, int channel, int program, juce::Rectangle<int> contentArea)
@@ -48,6 +50,7 @@ void MainComp::showProgramSelectorInArea (bool on, int channel, int program, juc
     {
         pages.hide (PageSwitcher::programSelector);
         showMixerPage (true);
+        bringKeyboardStripToFront();
         return;
     }
 
@@ -73,8 +76,14 @@ void MainComp::routeProgramSelectorFxEvent (int64_t event)
     if (slot != 0 && slot != 3 && slot != 6)
         return;
 
-    // The mixer strip shows the channel's chain in that slot.
-    if (pages.isShown (PageSwitcher::mixer))
-        if (auto* mixer = dynamic_cast<ShellPage*> (pages.getPage (PageSwitcher::mixer)))
-            mixer->updateParameter (ControlEvent::channel (event) * 16 + slot, ControlEvent::value (event));
+    if (mixerPage == nullptr || ! pages.isShown (PageSwitcher::mixer))
+        return;
+
+    // The selector's choices are the mixer's to show, never to send.
+    mixerPage->applyEvent (event, false);
+
+    // A row set by the program: the mixer strip shows the channel's chain in that slot.
+    const auto parameter = ControlEvent::parameter (event);
+    if (ControlEvent::kind (event) == 14 && juce::isPositiveAndBelow (parameter, 16))
+        mixerPage->updateParameter (ControlEvent::channel (event) * 16 + parameter, ControlEvent::value (event));
 }

@@ -101,6 +101,7 @@ void MainComp::showSetupSelector (bool on, int channel)
     if (! on)
     {
         pages.hide (PageSwitcher::setupSelector);
+        bringKeyboardStripToFront();
         return;
     }
 
@@ -108,6 +109,7 @@ void MainComp::showSetupSelector (bool on, int channel)
     setupSelector->getGrid().setChannel (juce::jlimit (0, 15, channel));
     setupSelector->setListMode (4, 0);
     pages.show (PageSwitcher::setupSelector, getContentArea());
+    bringKeyboardStripToFront();
 }
 
 void MainComp::showSetupInSelector (int multiId)
@@ -137,6 +139,7 @@ void MainComp::showFxcSelector (bool on, int slot, int channel, int chain)
             deleteFxcSelector();
         }
         showPreviousPage (PageSwitcher::fxChains);
+        bringKeyboardStripToFront();
         return;
     }
 
@@ -160,6 +163,7 @@ void MainComp::showFxcSelector (bool on, int slot, int channel, int chain)
     fxcSelector->slot = slot;
     fxcSelector->currentChain = chain;
     pages.show (PageSwitcher::fxChains, getContentArea());
+    bringKeyboardStripToFront();
 }
 
 void MainComp::handleFxcEvent (int64_t event)
@@ -212,6 +216,7 @@ void MainComp::showTemplateSelector (int kind, bool on, int channel, int value)
     {
         pages.hide (code);
         showPreviousPage (code);
+        bringKeyboardStripToFront();
         return;
     }
 
@@ -229,6 +234,7 @@ void MainComp::showTemplateSelector (int kind, bool on, int channel, int value)
 
     selector->prepareToOpen (juce::jlimit (0, 15, channel), value);
     pages.show (code, getContentArea());
+    bringKeyboardStripToFront();
 }
 
 //==============================================================================
@@ -288,9 +294,11 @@ bool MainComp::handleSelectorChange (juce::ChangeBroadcaster* source)
         for (const auto e : events)
         {
             const auto kind = ControlEvent::kind (e);
-            // 20 and 21 would open the write dialog, which this editor does not have.
             if (kind == 13 || kind == 20 || kind == 21)
                 showVptPage (false, vptPage->channel);
+            // A store (20) or a write into the channel (21) of the edit kind in sub.
+            if (kind == 20 || kind == 21)
+                showWriteDialog (true, ControlEvent::sub (e), ControlEvent::channel (e), ControlEvent::value (e), kind);
         }
         return true;
     }

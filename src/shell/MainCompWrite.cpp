@@ -5,6 +5,9 @@
 #include "core/MidiCntrState.h"
 #include "core/VoxletAudioProcessor.h"
 #include "pages/dialogs/WriteSnd.h"
+#include "pages/setup/StpSelClass.h"
+#include "pages/setup/StsGrid_Mlt.h"
+#include "widgets/StsBut.h"
 
 void MainComp::showWriteDialog (bool open, int editKind, int channel, int objectId, int kind)
 {
@@ -45,5 +48,22 @@ void MainComp::showWriteDialog (bool open, int editKind, int channel, int object
         state.model.currentMultiId = objectId;
         voxletProcessor.beginParameterGesture (2305);
         voxletProcessor.setParameterValue (2305, 2);
+        selectWrittenMulti (objectId);
     }
+}
+
+void MainComp::selectWrittenMulti (int multiId)
+{
+    if (setupSelector == nullptr)
+        return;
+
+    // The user list with the new multi selected; its selection comes back through the
+    // selector's events, which load the multi. USER is pressed with its own id: any
+    // other id would list the factory multis, where a user ID is never found.
+    auto* user = setupSelector->filterButtons[1];
+    if (user == nullptr)
+        return;
+    setupSelector->buttonClicked (user, user->getId());
+    setupSelector->getGrid().selectObjectId (multiId);
+    setupSelector->buttonClicked (user, user->getId());
 }

@@ -2,6 +2,8 @@
 
 #include "core/VoxletAudioProcessor.h"
 #include "model/ObjProgramBankClass.h"
+#include "pages/mixer/ChMixerComp.h"
+#include "pages/mixer/Mixer_Channel.h"
 #include "pages/program/PrgSelClass.h"
 #include "pages/program/ProgPanel.h"
 #include "shell/AppBar.h"
@@ -11,6 +13,7 @@
 #include "support/TestSupport.h"
 #include "widgets/ControlEvent.h"
 #include "widgets/LCD_Comp.h"
+#include "widgets/StsCont.h"
 #include "widgets/StsGrid.h"
 
 namespace
@@ -108,4 +111,23 @@ TEST_F (ProgramRoad, NamePlateSelectsTheChannelInProgramModeOnly)
     for (const auto& m : sent)
         EXPECT_FALSE (m.startsWith ("F0 07 46 08 00 40")) << m;
     EXPECT_EQ (main.getProgramSelector()->channel, 7);
+}
+
+TEST_F (ProgramRoad, FxSlotEventsOfTheSelectorOnlyMoveTheMixerStrip)
+{
+    main.handleAppBarCommand (AppBar::program);
+    ASSERT_TRUE (main.getPages().isShown (PageSwitcher::mixer));
+    auto& aux1 = *main.getMixerPage()->getStrip (5)->getControl (3);
+    const auto stored = state().parameterTable.getValue (5 * 16 + 3);
+
+    // A row set by the program shows on the strip; nothing is stored or sent.
+    const auto sent = sentBy ([&] { main.prgSelEvent (ControlEvent::pack (14, 3, 3, 5, 7)); }, 20);
+    EXPECT_EQ (aux1.getValue(), 7);
+    EXPECT_TRUE (sent.empty());
+    EXPECT_EQ (state().parameterTable.getValue (5 * 16 + 3), stored);
+
+    // A user's choice reaches the mixer without being applied.
+    main.prgSelEvent (ControlEvent::pack (7, 3, 3, 5, 9));
+    EXPECT_EQ (aux1.getValue(), 7);
+    EXPECT_EQ (state().parameterTable.getValue (5 * 16 + 3), stored);
 }

@@ -2,7 +2,10 @@
 
 #include "core/VoxletAudioProcessor.h"
 #include "pages/MultiFixture.h"
+#include "pages/dialogs/WriteSnd.h"
 #include "pages/PageMouse.h"
+#include "pages/keys/KeyBrd.h"
+#include "pages/program/PrgSelClass.h"
 #include "pages/selectors/FxcSelClass.h"
 #include "pages/selectors/ObjSelTemplate.h"
 #include "pages/setup/StpSelClass.h"
@@ -203,4 +206,89 @@ TEST_F (SelectorRoutes, TheVptPageOpensForKind16AndClosesOnExit)
     EXPECT_FALSE (main.isVptPageShown());
     EXPECT_FALSE (page->isVisible());
     EXPECT_EQ (page->getBounds(), juce::Rectangle<int> (-4000, -3000, 50, 50));
+}
+
+TEST_F (SelectorRoutes, TheVptPagesStoreAndWriteRequestsOpenTheWriteDialog)
+{
+    struct Case
+    {
+        int kind, editKind, channel, value;
+    };
+    const Case cases[] = { { 20, 11, 4, 4100 }, { 21, 11, 2, 12 }, { 20, 114, 0, 4097 } };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.kind);
+        main.prgSelEvent (ControlEvent::pack (16, 0, 0, c.channel, 0));
+        auto* page = main.getVptPage();
+        ASSERT_NE (page, nullptr);
+        page->pendingEvents.add (ControlEvent::pack (c.kind, 0, c.editKind, c.channel, c.value));
+        page->sendChangeMessage();
+        pumpMessages (30);
+
+        EXPECT_FALSE (main.isVptPageShown());
+        auto* dialog = main.getWriteDialog();
+        ASSERT_NE (dialog, nullptr);
+        EXPECT_TRUE (dialog->isVisible());
+        EXPECT_EQ (dialog->getEditKind(), c.editKind);
+        EXPECT_EQ (dialog->getLogic().getMode(), c.kind);
+        EXPECT_EQ (dialog->getLogic().getChannel(), c.channel);
+
+        dialog->getButton (WriteSnd::cancelId)->sendClick();
+        pumpMessages (20);
+        EXPECT_EQ (main.getWriteDialog(), nullptr);
+    }
+}
+
+TEST_F (SelectorRoutes, AWrittenMultiIsSelectedOnTheSetupSelectorsUserList)
+{
+    const auto multi = MultiFixture::makeMulti ("Written Split", { { 2, 0, 63, 20 }, { 2, 64, 127, 21 } });
+    {
+        const juce::ScopedLock sl (state.lock);
+        state.model.setupBank->store.replaceObject (4100, multi);
+    }
+    main.runCommand (0, true, 114, 0, 1);
+    auto* page = main.getSetupSelector();
+    ASSERT_NE (page, nullptr);
+
+    main.showWriteDialog (true, 114, 0, 0, 20);
+    ASSERT_NE (main.getWriteDialog(), nullptr);
+    main.getWriteDialog()->getLogic().postEvent (26, 114, 4100);
+    pumpMessages (50);
+
+    EXPECT_EQ (main.getWriteDialog(), nullptr);
+    EXPECT_EQ (state.PlayMode, 2);
+    // The user list, USER lit, and the multi chosen through the selector's own events.
+    EXPECT_TRUE (page->filterButtons[1]->lit);
+    EXPECT_EQ (page->listMode, 1);
+    EXPECT_EQ (page->listArgument, 1);
+    EXPECT_EQ (state.parameterTable.getValue (2312), 4100 / 128);
+    EXPECT_EQ (state.parameterTable.getValue (2313), 4100 % 128);
+    {
+        const juce::ScopedLock sl (state.lock);
+        EXPECT_EQ (state.model.editedMulti->data, multi);
+        EXPECT_EQ (state.model.currentMultiId, 4100);
+    }
+    EXPECT_EQ (page->getLcd().number, 4100);
+}
+
+TEST_F (SelectorRoutes, TheOpenKeyboardStripStaysInFrontOfEverySelector)
+{
+    main.setKeyboardStripOpen (true);
+    auto* strip = main.getKeyboardStrip();
+    ASSERT_NE (strip, nullptr);
+    const auto stripInFrontOf = [&] (juce::Component* page) {
+        return page != nullptr && main.getIndexOfChildComponent (strip) > main.getIndexOfChildComponent (page);
+    };
+
+    main.runCommand (0, true, 11, 2, 0);
+    EXPECT_TRUE (stripInFrontOf (main.getProgramSelector()));
+    main.runCommand (0, true, 114, 0, 1);
+    EXPECT_TRUE (stripInFrontOf (main.getSetupSelector()));
+    main.runCommand (0, true, 3, 2, 0);
+    EXPECT_TRUE (stripInFrontOf (main.getFxcSelector()));
+    main.runCommand (0, true, 133, 2, 1);
+    EXPECT_TRUE (stripInFrontOf (main.getTemplateSelector (133)));
+    // Back to the previous page, which comes forward again behind the strip.
+    main.runCommand (0, false, 133, 2, 1);
+    EXPECT_EQ (main.getIndexOfChildComponent (strip), main.getNumChildComponents() - 1);
 }
