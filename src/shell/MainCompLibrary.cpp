@@ -19,6 +19,7 @@ void MainComp::showLibraryWindow (bool open)
         libraryWindow->toFront (true);
         libraryWindow->setVisible (false);
         libraryWindow->setVisible (true);
+        libraryWindow->content->focusKeyPlayer();
         return;
     }
 
@@ -32,6 +33,7 @@ void MainComp::showLibraryWindow (bool open)
     content->addChangeListener (this);
     libraryWindow->toFront (true);
     libraryWindow->setVisible (true);
+    content->focusKeyPlayer();
 }
 
 void MainComp::libraryWindowChanged (juce::ChangeBroadcaster* source)

@@ -2,7 +2,9 @@
 
 #include "pages/library/LibClass.h"
 #include "pages/library/Plugin_Bank.h"
+#include "core/VoxletAudioProcessor.h"
 #include "storage/LibraryFile.h"
+#include "widgets/KeyPlayClass.h"
 #include "widgets/WinMovCan.h"
 
 namespace
@@ -50,6 +52,12 @@ Lib_Manager_Comp::Lib_Manager_Comp (VoxletAudioProcessor* p) : processor (p)
 
     setSize (500, 620);
     tabButtons[1]->sendClick();
+
+    keyPlayer = std::make_unique<KeyPlayClass> (&processor->getState());
+    addAndMakeVisible (*keyPlayer);
+    keyPlayer->backgroundColour = juce::Colour (0x000a0a0au);
+    keyPlayer->textColour = juce::Colour (0xffffffffu);
+    keyPlayer->setBounds (100, 4, 200, 20);
 }
 
 Lib_Manager_Comp::~Lib_Manager_Comp()
@@ -57,6 +65,12 @@ Lib_Manager_Comp::~Lib_Manager_Comp()
     // The panels go first: the library panel writes its file as it goes.
     libraryPanel.reset();
     bankPanel.reset();
+}
+
+void Lib_Manager_Comp::focusKeyPlayer()
+{
+    if (! hasKeyboardFocus (true))
+        keyPlayer->grabKeyboardFocus();
 }
 
 void Lib_Manager_Comp::showPresetBankTab()

@@ -4,13 +4,14 @@
 #include "pages/library/LibBut.h"
 #include "pages/library/LibraryListeners.h"
 
+class KeyPlayClass;
 class LibClass;
 class Plugin_Bank;
 class VoxletAudioProcessor;
 class WinMovCan;
 
 /** The content of the library manager window: a title strip that drags the window,
-    its close button, the tab and command buttons, and the panel of the shown tab (the
+    its close button and a computer-keyboard player, the tab and command buttons, and the panel of the shown tab (the
     preset bank, or the arrangement library). It runs the buttons' commands, shows only
     the buttons whose command applies, and tells its owner by a change message with
     resultCode 1113 when the window is to close. Message thread only. */
@@ -29,6 +30,10 @@ public:
     void showPresetBankTab();
     void showLibraryTab();
 
+    /** Gives the key player the keyboard focus, unless a child of this component holds
+        it already (a name being typed); called when the window comes to the front. */
+    void focusKeyPlayer();
+
     void mouseMove (const juce::MouseEvent& e) override;
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
@@ -44,6 +49,9 @@ public:
     juce::String getTitleText() const { return "ZQ 6 CHANNELS ARRANGEMENTS: " + tabTitle; }
 
     VoxletAudioProcessor* processor;
+    /** Plays the computer keyboard on the instrument, as the footer's player does; it
+        releases its notes when it loses the focus or the window closes. */
+    std::unique_ptr<KeyPlayClass> keyPlayer;
     juce::String tabTitle;
     int resultCode = 0;
     bool dragging = false;

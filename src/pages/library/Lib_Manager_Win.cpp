@@ -12,6 +12,12 @@ Lib_Manager_Win::Lib_Manager_Win (VoxletAudioProcessor* processor, bool onDeskto
     content->window = this;
 }
 
+void Lib_Manager_Win::focusGained (FocusChangeType)
+{
+    if (content != nullptr)
+        content->focusKeyPlayer();
+}
+
 Lib_Manager_Win::~Lib_Manager_Win()
 {
     clearContentComponent();

@@ -17,6 +17,9 @@ public:
 
     void paint (juce::Graphics&) override {}
     void resized() override {}
+    /** The window itself taking the focus hands it to the content's key player, so the
+        computer keyboard plays as soon as the window is in front. */
+    void focusGained (FocusChangeType) override;
 
     Lib_Manager_Comp* content = nullptr;
 
