@@ -80,11 +80,17 @@ struct MidiSetupShell : ::testing::Test
         return window;
     }
 
-    int identityRequests() const
+    /** The identity requests the instrument received; waits (up to about 3 s) for at
+        least `expected` of them, as the sender thread may lag on a loaded machine. */
+    int identityRequests (int expected = 1) const
     {
         int n = 0;
-        for (const auto& m : zq6.settledMessages())
-            n += m == identityRequest ? 1 : 0;
+        for (int attempt = 0; attempt < 50 && (attempt == 0 || n < expected); ++attempt)
+        {
+            n = 0;
+            for (const auto& m : zq6.settledMessages())
+                n += m == identityRequest ? 1 : 0;
+        }
         return n;
     }
 
@@ -179,7 +185,7 @@ TEST_F (MidiSetupShell, OptionCodesSwitchStoreAndAskForTheInstrument)
     {
         zq6.clear();
         main.midiSetupEvent (code, 2);
-        EXPECT_EQ (identityRequests(), requests) << code;
+        EXPECT_EQ (identityRequests (requests), requests) << code;
     }
     EXPECT_EQ (state.portNames[0], "ZQ 6");
 }
@@ -187,6 +193,15 @@ TEST_F (MidiSetupShell, OptionCodesSwitchStoreAndAskForTheInstrument)
 TEST_F (MidiSetupShell, OkClosesAfterItsCallbackWritesThePortsFileAndAsksAgain)
 {
     juce::Component::SafePointer<MIDI_Setup> window (&openConnected());
+    // The connection asks for the instrument too: its requests are through before the count.
+    identityRequests();
+    for (auto count = zq6.settledMessages (100).size(), i = size_t (0); i < 30; ++i)
+    {
+        const auto now = zq6.settledMessages (100).size();
+        if (now == count)
+            break;
+        count = now;
+    }
     zq6.clear();
 
     window->okButton.sendClick();
@@ -194,9 +209,11 @@ TEST_F (MidiSetupShell, OkClosesAfterItsCallbackWritesThePortsFileAndAsksAgain)
     EXPECT_EQ (main.getMidiSetup(), nullptr);
     EXPECT_NE (window.getComponent(), nullptr) << "deleted inside its own callback";
     EXPECT_EQ (savedPortNames(), "ZQ 6 / ZQ 6");
+    // The window goes on a later turn of the message loop, which a loaded machine may delay.
     EXPECT_EQ (identityRequests(), 1);
 
-    pumpMessages (30);
+    for (int i = 0; i < 100 && window.getComponent() != nullptr; ++i)
+        pumpMessages (20);
     EXPECT_EQ (window.getComponent(), nullptr);
 
     // Codes of a closed window are dropped.
