@@ -1,5 +1,7 @@
 #include "platform/SimulatorCommands.h"
 
+#include <string>
+
 namespace
 {
 bool readValue (const juce::String& token, int& value)
@@ -25,10 +27,15 @@ juce::String SimulatorCommands::objectName (int id)
     return "Received " + juce::String (id);
 }
 
-bool SimulatorCommands::apply (SimulatedObjectBank& bank, const juce::String& command)
+bool SimulatorCommands::apply (SimulatedObjectBank& bank, std::string_view command)
 {
+    // The text comes from another program: only plain words are read.
+    for (const char c : command)
+        if (c != '\t' && (c < 0x20 || c > 0x7E))
+            return false;
+
     juce::StringArray words;
-    words.addTokens (command, " \t", {});
+    words.addTokens (juce::String (std::string (command)), " \t", {});
     words.removeEmptyStrings();
 
     if (words.size() == 1 && words[0] == "reset")

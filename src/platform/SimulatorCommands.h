@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <juce_core/juce_core.h>
 
 #include "platform/SimulatedObjectBank.h"
@@ -9,8 +11,8 @@
     "reset" empties its banks and ends any misbehaviour, "objects TYPE FROM TO" makes
     it hold objects of that type under every ID of the range (named "Received " and
     the ID), "nack TYPE ID" takes that object away so that every request about it is
-    answered with a NACK. Anything else, or numbers out of range, changes nothing.
-    Any thread. */
+    answered with a NACK. Anything else (also any byte outside printable ASCII), or
+    numbers out of range, changes nothing. Any thread. */
 struct SimulatorCommands
 {
     /** Object types and IDs are 14-bit values on the wire. */
@@ -21,5 +23,5 @@ struct SimulatorCommands
     static juce::String objectName (int id);
 
     /** True when the command was understood and applied. */
-    static bool apply (SimulatedObjectBank& bank, const juce::String& command);
+    static bool apply (SimulatedObjectBank& bank, std::string_view command);
 };

@@ -157,5 +157,5 @@ extern "C" __attribute__ ((visibility ("default"))) int voxletTestHostSimulator 
     if (simulator == nullptr || command == nullptr)
         return 0;
 
-    return SimulatorCommands::apply (simulator->getInstrument().objects(), juce::String::fromUTF8 (command)) ? 1 : 0;
+    return SimulatorCommands::apply (simulator->getInstrument().objects(), command) ? 1 : 0;
 }

@@ -53,7 +53,7 @@ TEST (SimulatorCommands, MalformedCommandsChangeNothing)
 
     for (const char* command : { "", "objects", "objects 138 5", "objects 138 9 3", "objects 138 1 16384",
                                  "objects -1 1 2", "objects 138 0x10 0x20", "objects 138 1 2 3", "nack 138",
-                                 "nack 138 99999999999", "clear", "reset now" })
+                                 "nack 138 99999999999", "clear", "reset now", "objects 138 1\xA0 2", "reset\n" })
     {
         EXPECT_FALSE (SimulatorCommands::apply (bank, command)) << command;
         EXPECT_EQ (bank.getObjectCount (138), 2) << command;
