@@ -46,6 +46,16 @@ void SimulatedObjectBank::removeObject (int type, int id)
     banks[type].erase (id);
 }
 
+void SimulatedObjectBank::clear()
+{
+    const std::lock_guard<std::mutex> g (mutex);
+    banks.clear();
+    multiInfo.clear();
+    misbehaviour = Misbehaviour::none;
+    misbehaviourType = 0;
+    misbehaviourId = -1;
+}
+
 bool SimulatedObjectBank::getObject (int type, int id, Object& result) const
 {
     const std::lock_guard<std::mutex> g (mutex);

@@ -38,6 +38,8 @@ public:
 
     void setObject (int type, int id, const Bytes& name, const Bytes& data);
     void removeObject (int type, int id);
+    /** Forgets every object, multi block and misbehaviour; the edit buffers stay. */
+    void clear();
     bool getObject (int type, int id, Object& result) const;
     int getObjectCount (int type) const;
 

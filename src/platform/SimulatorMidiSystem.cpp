@@ -1,9 +1,15 @@
 #include "platform/SimulatorMidiSystem.h"
 
+#include <atomic>
 #include <cstdlib>
+
+#include "platform/SimulatorCommands.h"
 
 namespace
 {
+/** The simulator of the process, for the test host's hook. */
+std::atomic<SimulatorMidiSystem*> liveSimulator { nullptr };
+
 /** A simulator port that tells its system when it closes. */
 template <typename Base>
 class CountedPort : public Base
@@ -57,10 +63,14 @@ SimulatorMidiSystem::SimulatorMidiSystem (std::unique_ptr<MidiDeviceSystem> h)
     const auto logPath = juce::SystemStats::getEnvironmentVariable ("VOXLET_SIMULATOR_LOG", {});
     if (logPath.isNotEmpty() && juce::File::isAbsolutePath (logPath))
         instrument.setLogFile (juce::File (logPath));
+
+    liveSimulator = this;
 }
 
 SimulatorMidiSystem::~SimulatorMidiSystem()
 {
+    SimulatorMidiSystem* self = this;
+    liveSimulator.compare_exchange_strong (self, nullptr);
     instrument.setTransmitter (nullptr);
 }
 
@@ -135,4 +145,17 @@ std::unique_ptr<MidiDeviceSystem> createProcessMidiDeviceSystem (std::unique_ptr
         return std::make_unique<SimulatorMidiSystem> (std::move (hardware));
 
     return hardware;
+}
+
+// The test host prepares the simulated instrument for a scenario through this hook
+// (see SimulatorCommands); 1 when a simulator exists and took the command.
+extern "C" __attribute__ ((visibility ("default"))) int voxletTestHostSimulator (const char* command);
+
+extern "C" __attribute__ ((visibility ("default"))) int voxletTestHostSimulator (const char* command)
+{
+    auto* simulator = liveSimulator.load();
+    if (simulator == nullptr || command == nullptr)
+        return 0;
+
+    return SimulatorCommands::apply (simulator->getInstrument().objects(), command) ? 1 : 0;
 }

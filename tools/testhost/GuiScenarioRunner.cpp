@@ -6,6 +6,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <dlfcn.h>
 #include <iostream>
 #include <mutex>
@@ -236,12 +238,35 @@ int GuiScenarioRunner::runFile (const juce::File& file)
     if (simulatorPorts)
         writePortsFile ("ZQ 6 Simulator", "ZQ 6 Simulator");
 
+    if (openInstance (s))
+    {
+        // The simulated instrument lives as long as the module: what an earlier scenario
+        // gave it is taken away.
+        tellSimulator ("reset");
+
+        for (int i = 0; i < lines.size(); ++i)
+        {
+            s.lineNumber = i + 1;
+            const auto line = lines[i].upToFirstOccurrenceOf ("#", false, false).trim();
+            if (line.isNotEmpty() && ! runLine (s, line))
+                break;
+        }
+    }
+
+    closeInstance (s);
+
+    std::cout << "  Scenario " << s.name << ": " << (s.failures == 0 ? "OK" : "FAILED") << std::endl;
+    return s.failures;
+}
+
+bool GuiScenarioRunner::openInstance (Session& s)
+{
     juce::String error;
     s.instance = formatManager.createPluginInstance (description, 48000.0, 512, error);
     if (s.instance == nullptr)
     {
         s.fail ("cannot instantiate: " + error);
-        return s.failures;
+        return false;
     }
 
     s.instance->addListener (&s.host);
@@ -254,31 +279,31 @@ int GuiScenarioRunner::runFile (const juce::File& file)
     if (s.editor == nullptr)
     {
         s.fail ("the module has no editor");
-    }
-    else
-    {
-        s.window = std::make_unique<HostWindow>();
-        s.window->addAndMakeVisible (s.editor.get());
-        s.window->setSize (s.editor->getWidth(), s.editor->getHeight());
-        s.window->addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
-        s.window->setTopLeftPosition (0, 0);
-        s.window->setVisible (true);
-        pump (500);
-        s.editor->setSize (1028, 730);
-        s.window->setSize (s.editor->getWidth(), s.editor->getHeight());
-        // The About panel that a first opening shows closes by itself after two seconds.
-        pump (2600);
-
-        for (int i = 0; i < lines.size(); ++i)
-        {
-            s.lineNumber = i + 1;
-            const auto line = lines[i].upToFirstOccurrenceOf ("#", false, false).trim();
-            if (line.isNotEmpty() && ! runLine (s, line))
-                break;
-        }
+        return false;
     }
 
-    s.audio->stopThread (2000);
+    s.window = std::make_unique<HostWindow>();
+    s.window->addAndMakeVisible (s.editor.get());
+    s.window->setSize (s.editor->getWidth(), s.editor->getHeight());
+    s.window->addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
+    s.window->setTopLeftPosition (0, 0);
+    s.window->setVisible (true);
+    pump (500);
+    s.editor->setSize (1028, 730);
+    s.window->setSize (s.editor->getWidth(), s.editor->getHeight());
+    // The About panel that a first opening shows closes by itself after two seconds.
+    pump (2600);
+    return true;
+}
+
+void GuiScenarioRunner::closeInstance (Session& s)
+{
+    if (s.instance == nullptr)
+        return;
+
+    if (s.audio != nullptr)
+        s.audio->stopThread (2000);
+    s.audio.reset();
     s.instance->removeListener (&s.host);
     if (s.window != nullptr)
     {
@@ -287,12 +312,10 @@ int GuiScenarioRunner::runFile (const juce::File& file)
         s.window->removeFromDesktop();
         s.window.reset();
     }
+    s.editor.reset();
     s.instance->releaseResources();
     s.instance.reset();
     pump (200);
-
-    std::cout << "  Scenario " << s.name << ": " << (s.failures == 0 ? "OK" : "FAILED") << std::endl;
-    return s.failures;
 }
 
 bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
@@ -579,12 +602,51 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
             juce::PNGImageFormat().writeImageToStream (image, out);
         }
     }
-    else if (command == "expect-file" && args.size() == 3)
+    else if ((command == "expect-file" || command == "expect-no-file") && args.size() == 3)
     {
-        // expect-file NAME TEXT: a file of the settings folder holds the text.
+        // expect-file NAME TEXT: a file of the settings folder holds the text (its
+        // UTF-8 bytes, so binary files can be checked too); expect-no-file: it does not.
         const auto f = settingsFolderForRun().getChildFile (args[1]);
-        if (! waitFor (2000, [&] { return f.loadFileAsString().contains (args[2]); }))
-            s.fail (args[1] + " does not hold \"" + args[2] + "\"");
+        const auto holdsText = [&]
+        {
+            juce::MemoryBlock data;
+            if (! f.loadFileAsData (data))
+                return false;
+            const auto* text = args[2].toRawUTF8();
+            const auto textSize = std::strlen (text);
+            const auto* begin = static_cast<const char*> (data.getData());
+            const auto* end = begin + data.getSize();
+            return textSize > 0 && std::search (begin, end, text, text + textSize) != end;
+        };
+        if (command == "expect-file")
+        {
+            if (! waitFor (2000, holdsText))
+                s.fail (args[1] + " does not hold \"" + args[2] + "\"");
+        }
+        else
+        {
+            pump (500);
+            if (holdsText())
+                s.fail (args[1] + " holds \"" + args[2] + "\"");
+        }
+    }
+    else if (command == "reopen" && args.size() == 1)
+    {
+        // reopen: the instance is closed (writing what it keeps at its end) and a new
+        // one opens in a new window, on the same settings folder and instrument.
+        closeInstance (s);
+        s.host.clear();
+        if (! openInstance (s))
+            return false;
+        pump (100);
+        s.markImage = capture();
+    }
+    else if (command == "instrument" && args.size() >= 2)
+    {
+        // instrument COMMAND: prepares the simulated instrument ("objects TYPE FROM TO",
+        // "nack TYPE ID"); the module takes it through its test-host hook.
+        if (! tellSimulator (line.fromFirstOccurrenceOf ("instrument", false, false).trim()))
+            s.fail ("the simulated instrument did not take: " + line);
     }
     else if (command == "file-answer" && args.size() == 2)
     {
@@ -603,7 +665,7 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
     return true;
 }
 
-bool GuiScenarioRunner::answerFileDialog (const juce::String& path) const
+void* GuiScenarioRunner::findModuleHook (const char* name) const
 {
     // The module is loaded already: its shared object is found, not loaded again.
     const juce::File moduleFile (description.fileOrIdentifier);
@@ -613,14 +675,29 @@ bool GuiScenarioRunner::answerFileDialog (const juce::String& path) const
     {
         if (auto* handle = dlopen (object.getFullPathName().toRawUTF8(), RTLD_LAZY | RTLD_NOLOAD))
         {
-            using Hook = void (*) (const char*);
-            const auto hook = reinterpret_cast<Hook> (dlsym (handle, "voxletTestHostAnswerFileDialog"));
-            if (hook != nullptr)
-                hook (path.toRawUTF8());
+            auto* hook = dlsym (handle, name);
+            // The host keeps the module loaded, so the address outlives this handle.
             dlclose (handle);
             if (hook != nullptr)
-                return true;
+                return hook;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool GuiScenarioRunner::answerFileDialog (const juce::String& path) const
+{
+    using Hook = void (*) (const char*);
+    const auto hook = reinterpret_cast<Hook> (findModuleHook ("voxletTestHostAnswerFileDialog"));
+    if (hook == nullptr)
+        return false;
+    hook (path.toRawUTF8());
+    return true;
+}
+
+bool GuiScenarioRunner::tellSimulator (const juce::String& command) const
+{
+    using Hook = int (*) (const char*);
+    const auto hook = reinterpret_cast<Hook> (findModuleHook ("voxletTestHostSimulator"));
+    return hook != nullptr && hook (command.toRawUTF8()) != 0;
 }

@@ -22,8 +22,18 @@ public:
 private:
     struct Session;
     bool runLine (Session&, const juce::String& line);
+    /** A new instance of the module with its editor in a real window; false (and a
+        failed check) when either cannot be made. */
+    bool openInstance (Session&);
+    /** Ends the session's instance, its editor and window; nothing when there is none. */
+    void closeInstance (Session&);
     /** Hands the answer of the plug-in's next file dialog to the loaded module. */
     bool answerFileDialog (const juce::String& path) const;
+    /** Hands a command to the simulated instrument of the loaded module; false when
+        the module has no simulator or did not take the command. */
+    bool tellSimulator (const juce::String& command) const;
+    /** The address of a hook exported by the loaded module, or nullptr. */
+    void* findModuleHook (const char* name) const;
 
     juce::AudioPluginFormatManager& formatManager;
     juce::PluginDescription description;
