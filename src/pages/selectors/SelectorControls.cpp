@@ -5,16 +5,10 @@
 
 int SelectorControls::moveFilterLight (const juce::Array<StsBut*>& buttons, int lit, int pressed)
 {
-    if (auto* old = buttons[lit]; old != nullptr && old->lit)
-    {
-        old->lit = false;
-        old->repaint();
-    }
-    if (auto* now = buttons[pressed]; now != nullptr && ! now->lit)
-    {
-        now->lit = true;
-        now->repaint();
-    }
+    if (auto* old = buttons[lit])
+        old->setLit (false);
+    if (auto* now = buttons[pressed])
+        now->setLit (true);
     return pressed;
 }
 
