@@ -75,10 +75,7 @@ int FxcSelClass::getMaxTypedId() const noexcept
 
 void FxcSelClass::setListModeLocked (int mode, int argument)
 {
-    if (objectList == nullptr)
-        return;
-    const juce::ScopedLock sl (owner->lock);
-    objectList->setListMode (mode, argument);
+    SelectorControls::setListMode (objectList, owner->lock, mode, argument);
 }
 
 void FxcSelClass::setChainList (int slotCode)

@@ -86,11 +86,7 @@ int ObjSelTemplate::getMaxTypedId() const noexcept
 
 void ObjSelTemplate::setListModeLocked (int mode, int argument)
 {
-    if (objectList == nullptr)
-        return;
-    // The MIDI input thread may replace objects of the store while the rows are read.
-    const juce::ScopedLock sl (owner->lock);
-    objectList->setListMode (mode, argument);
+    SelectorControls::setListMode (objectList, owner->lock, mode, argument);
 }
 
 void ObjSelTemplate::rebuildList()

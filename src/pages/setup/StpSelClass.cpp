@@ -108,8 +108,7 @@ void StpSelClass::setListMode (int mode, int argument)
 {
     listMode = mode;
     listArgument = argument;
-    const juce::ScopedLock sl (owner->lock);
-    multiGrid->setListMode (mode, argument);
+    SelectorControls::setListMode (multiGrid, owner->lock, mode, argument);
 }
 
 void StpSelClass::showSetup (int id)
