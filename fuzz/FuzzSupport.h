@@ -23,3 +23,14 @@ inline juce::MemoryBlock wrapAsFxChainBank (const uint8_t* data, size_t size)
     out << "<FX*-*Data<FX***Data0001" << "FX***Data>0002FX*-*Data><FX*-*Data<FX***Data0002" << "<FX***Bank";
     return out.getMemoryBlock();
 }
+
+/** The input repeated until it holds at least minSize bytes, so that small inputs reach
+    the walks of large objects (multis and zones run to 1000 bytes and more); an empty
+    input stays empty. */
+inline juce::MemoryBlock stretchInput (const uint8_t* data, size_t size, size_t minSize)
+{
+    juce::MemoryBlock bytes (data, size);
+    while (size > 0 && bytes.getSize() < minSize)
+        bytes.append (data, size);
+    return bytes;
+}

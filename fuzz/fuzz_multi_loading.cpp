@@ -9,12 +9,6 @@
 
 namespace
 {
-void check (bool condition)
-{
-    if (! condition)
-        __builtin_trap();
-}
-
 const int sections[] = { 3, 4, 7, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 46, 50, 70,
                          111, 271, 272, 311, 312, 441, 470, 0, -1, 100000 };
 const int numbers[] = { 0, 1, 2, 5, 9, 12, 15, 17, 18, 26, 93, 95, 100, 101, 102, 257, 260, 276, 285, 292,
@@ -26,22 +20,19 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     static auto* gui = new juce::ScopedJuceInitialiser_GUI();
     juce::ignoreUnused (gui);
 
-    // Small inputs are stretched so that the zone walks (1000 bytes and more) are reached.
-    juce::MemoryBlock bytes (data, size);
-    while (size > 0 && bytes.getSize() < 1200)
-        bytes.append (data, size);
+    const auto bytes = stretchInput (data, size, 1200);
 
     ObjMultiClass multi;
     multi.loadFromData (juce::MemoryBlock (data, size));
     multi.loadFromData (bytes);
-    check (multi.data.getSize() == bytes.getSize());
-    check (multi.common->data.getSize() == (size_t) ObjMultiClass::commonSize);
+    fuzzCheck (multi.data.getSize() == bytes.getSize());
+    fuzzCheck (multi.common->data.getSize() == (size_t) ObjMultiClass::commonSize);
 
     for (int zone = -1; zone <= ObjMultiClass::zoneCount; ++zone)
     {
         const auto block = multi.getZoneBlock (zone);
-        check (block.getSize() <= bytes.getSize());
-        check (multi.getZoneSize (zone) >= 0);
+        fuzzCheck (block.getSize() <= bytes.getSize());
+        fuzzCheck (multi.getZoneSize (zone) >= 0);
     }
 
     for (int zone : { -1, 0, (int) (size % 16), 16 })

@@ -11,11 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    // Small inputs are stretched so that the walks of multis and zones (1000 bytes and
-    // more) are reached; the stretch repeats the input.
-    juce::MemoryBlock bytes (data, size);
-    while (size > 0 && bytes.getSize() < 1200)
-        bytes.append (data, size);
+    const auto bytes = stretchInput (data, size, 1200);
 
     juce::MemoryBlock multi (bytes);
     juce::Array<int> offsets, sizes;

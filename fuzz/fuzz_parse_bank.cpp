@@ -11,12 +11,6 @@
 
 namespace
 {
-void check (bool condition)
-{
-    if (! condition)
-        __builtin_trap();
-}
-
 void readEverything (const ObjectStore& store)
 {
     const auto& data = store.getData();
@@ -24,20 +18,20 @@ void readEverything (const ObjectStore& store)
     {
         const int size = store.getObjectSize (id);
         const int offset = store.getObjectOffset (id);
-        check (size >= 0);
-        check (offset == -1 || (size_t) offset + (size_t) size <= data.getSize());
-        check (store.hasObject (id) == (size > 20));
+        fuzzCheck (size >= 0);
+        fuzzCheck (offset == -1 || (size_t) offset + (size_t) size <= data.getSize());
+        fuzzCheck (store.hasObject (id) == (size > 20));
 
         store.getName (id);
         store.getCategoryText (id);
         store.getProgramDescription (id);
-        check ((int) store.copyObject (id).getSize() == size);
+        fuzzCheck ((int) store.copyObject (id).getSize() == size);
         store.extractObject (id);
         store.extractRange (id, size / 2, size / 3);
         for (int pos : { -1000, -1, 0, 19, 60, size - 1, size, size + 40, 1 << 30 })
         {
             store.getByte (id, pos);
-            check (store.getObjectByte (id, pos) == 0 || (pos >= 0 && pos < size));
+            fuzzCheck (store.getObjectByte (id, pos) == 0 || (pos >= 0 && pos < size));
         }
     }
 
@@ -68,12 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     for (int id = 0; id <= programs.store.getLastId(); ++id)
     {
         programs.getVptBlock (id, block);
-        check ((int) block.getSize() == programs.getVptSize (id));
+        fuzzCheck ((int) block.getSize() == programs.getVptSize (id));
         programs.getVptMapBlock (id, block);
         programs.getCommonBlock (id, block);
         chains.indexChainEffects (id);
         const int list = chains.getChainParamListSize (id);
-        check (chains.endOffset + list <= juce::jmax (chains.store.getObjectSize (id), chains.endOffset));
+        fuzzCheck (chains.endOffset + list <= juce::jmax (chains.store.getObjectSize (id), chains.endOffset));
         chains.store.extractRange (id, chains.endOffset, list);
     }
 
@@ -102,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     reparsed.parseBank (type, store.getData(), count);
     for (int id = 1; tagFree && id < store.getLastId(); ++id)
         if (store.getObjectSize (id) > 0)
-            check (reparsed.getObjectSize (id) == store.getObjectSize (id));
+            fuzzCheck (reparsed.getObjectSize (id) == store.getObjectSize (id));
     readEverything (store);
     return 0;
 }

@@ -13,34 +13,22 @@
 #include "pages/vpt/VinfoPclass.h"
 #include "pages/vpt/vptGrid.h"
 
-namespace
-{
-void check (bool condition)
-{
-    if (! condition)
-        __builtin_trap();
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     static auto* gui = new juce::ScopedJuceInitialiser_GUI();
     juce::ignoreUnused (gui);
 
-    // Small inputs are stretched so that the zone walks (1000 bytes and more) are reached.
-    juce::MemoryBlock bytes (data, size);
-    while (size > 0 && bytes.getSize() < 1200)
-        bytes.append (data, size);
+    const auto bytes = stretchInput (data, size, 1200);
 
     ObjMultiClass multi;
     multi.loadFromData (bytes);
     const auto rows = ZoneRows::read (multi);
     for (const auto& row : rows.rows)
     {
-        check (row.status == 1 || row.status == 2);
-        check (row.program >= 0 && row.program <= 8191);
-        check (row.low >= 0 && row.low <= 127 && row.high >= 0 && row.high <= 127);
-        check (row.shown || ! row.covered);
+        fuzzCheck (row.status == 1 || row.status == 2);
+        fuzzCheck (row.program >= 0 && row.program <= 8191);
+        fuzzCheck (row.low >= 0 && row.low <= 127 && row.high >= 0 && row.high <= 127);
+        fuzzCheck (row.shown || ! row.covered);
     }
 
     ObjProgramEditClass program;
@@ -64,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     for (int entry : { -1, 0, 1, 38, 100000, (int) (size % 64) })
         for (int byteIndex : { -1, 2, 3, 4 })
             VinfoPclass::writeMapByteInto (program, entry, byteIndex, 0x5A);
-    check (program.data.getSize() == before);
+    fuzzCheck (program.data.getSize() == before);
     return 0;
 }

@@ -127,9 +127,6 @@ void AppBar::mouseDrag (const juce::MouseEvent&)
 
 void AppBar::setLit (int index, bool lit)
 {
-    if (auto* b = buttons[index]; b != nullptr && b->lit != lit)
-    {
-        b->lit = lit;
-        b->repaint();
-    }
+    if (auto* b = buttons[index])
+        b->setLit (lit);
 }

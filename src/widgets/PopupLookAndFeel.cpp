@@ -10,3 +10,11 @@ juce::LookAndFeel* makePopupLookAndFeel()
     lf->setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (0xffffffff));
     return lf;
 }
+
+void showPopupMenuAtMouse (juce::PopupMenu& menu, std::function<void (int)> done)
+{
+    std::shared_ptr<juce::LookAndFeel> look (makePopupLookAndFeel());
+    menu.setLookAndFeel (look.get());
+    menu.showMenuAsync (juce::PopupMenu::Options().withMousePosition(),
+                        [look, done = std::move (done)] (int result) { done (result); });
+}

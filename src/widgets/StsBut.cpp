@@ -215,3 +215,11 @@ void StsBut::paintOverChildren (juce::Graphics& g)
     g.setFont (juce::Font ("Arial", fontHeight, juce::Font::plain));
     g.drawText (text, getLocalBounds(), juce::Justification::centred, false);
 }
+
+void StsBut::setLit (bool on)
+{
+    if (lit == on)
+        return;
+    lit = on;
+    repaint();
+}

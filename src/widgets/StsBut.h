@@ -28,6 +28,8 @@ public:
         restores the face. */
     void press();
     void release();
+    /** Lights the button or puts its light out, repainting only when that changes. */
+    void setLit (bool on);
 
     int getId() const noexcept { return id; }
     int getStyle() const noexcept { return style; }

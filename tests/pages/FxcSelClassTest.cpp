@@ -3,6 +3,7 @@
 #include "core/MidiCntrState.h"
 #include "model/ObjectNames.h"
 #include "pages/PageMouse.h"
+#include "pages/PostedEvents.h"
 #include "pages/selectors/FxcSelClass.h"
 #include "support/TestSupport.h"
 #include "widgets/ControlEvent.h"
@@ -25,13 +26,7 @@ struct FxcPage : ::testing::Test
         pumpMessages (10);
     }
 
-    Words takeEvents()
-    {
-        pumpMessages (20);
-        Words w (page.pendingEvents.begin(), page.pendingEvents.end());
-        page.pendingEvents.clearQuick();
-        return w;
-    }
+    Words takeEvents() { return takePostedEvents (page.pendingEvents); }
 
     StsBut& category (const juce::String& name)
     {

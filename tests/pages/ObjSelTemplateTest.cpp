@@ -3,6 +3,7 @@
 #include "core/MidiCntrState.h"
 #include "model/ObjectType.h"
 #include "pages/PageMouse.h"
+#include "pages/PostedEvents.h"
 #include "pages/selectors/ObjSelClasses.h"
 #include "support/TestSupport.h"
 #include "widgets/BigKnob.h"
@@ -55,13 +56,7 @@ struct TemplatePage : ::testing::Test
             mouse.clickCentre (key (k));
     }
 
-    Words takeEvents()
-    {
-        pumpMessages (20);
-        Words w (page.pendingEvents.begin(), page.pendingEvents.end());
-        page.pendingEvents.clearQuick();
-        return w;
-    }
+    Words takeEvents() { return takePostedEvents (page.pendingEvents); }
 
     juce::int64 word (int kind, int value) const { return ControlEvent::pack (kind, ObjectType::fxChains, ObjectType::fxChains, 3, value); }
 

@@ -4,6 +4,7 @@
 #include "pages/dialogs/ProgBar.h"
 #include "pages/dialogs/RecTrn.h"
 #include "pages/dialogs/RenameCnt.h"
+#include "pages/DialogTestSupport.h"
 #include "pages/dialogs/WriteSnd.h"
 #include "shell/AppBar.h"
 #include "shell/MainComp.h"
@@ -23,10 +24,7 @@ Bytes objectBytes (int n, int seed)
     return b;
 }
 
-Bytes nameBytes (const juce::String& name)
-{
-    return Bytes (name.toRawUTF8(), name.toRawUTF8() + name.length());
-}
+Bytes nameBytes (const juce::String& name) { return DialogTest::nameBytes (name.toRawUTF8()); }
 
 /** A plug-in instance with its editor on the simulated instrument's ports. */
 struct DialogsInEditor : ::testing::Test
@@ -65,19 +63,11 @@ struct DialogsInEditor : ::testing::Test
         return done();
     }
 
-    juce::MemoryBlock stored (int type, int id)
-    {
-        const juce::ScopedLock sl (state().lock);
-        return state().model.getStore (type)->copyObject (id);
-    }
+    juce::MemoryBlock stored (int type, int id) { return DialogTest::stored (state(), type, id); }
 
     static juce::MemoryBlock storedForm (const juce::String& name, const Bytes& data)
     {
-        auto n = nameBytes (name);
-        n.resize (20, ' ');
-        juce::MemoryBlock b (n.data(), n.size());
-        b.append (data.data(), data.size());
-        return b;
+        return DialogTest::storedForm (name.toRawUTF8(), data);
     }
 
     SimulatedZq6 zq6;

@@ -8,6 +8,7 @@
 #include "shell/MainComp.h"
 #include "shell/VoxletAudioProcessorEditor.h"
 #include "storage/FileMan.h"
+#include "support/EditorOnZq6.h"
 #include "support/SimulatedZq6.h"
 #include "support/TestSupport.h"
 #include "widgets/ControlEvent.h"
@@ -18,15 +19,8 @@
 
 namespace
 {
-bool writePorts()
-{
-    getPortsFile().deleteFile();
-    SimulatedZq6::writePortsFile (SimulatedZq6::portName, SimulatedZq6::portName);
-    return true;
-}
-
 /** An editor on a processor that talks to the simulated instrument. */
-struct MixerInEditor : ::testing::Test
+struct MixerInEditor : ::testing::Test, EditorOnZq6
 {
     ChMixerComp& mixer() { return *main.getMixerPage(); }
     bool mixerShown() { return main.getPages().isShown (PageSwitcher::mixer); }
@@ -38,12 +32,6 @@ struct MixerInEditor : ::testing::Test
         main.getPages().addPage (PageSwitcher::programSelector, &selector, true);
     }
 
-    SimulatedZq6 zq6;
-    bool portsWritten = writePorts();
-    VoxletAudioProcessor processor;
-    MidiCntrState& state = processor.cntrState;
-    VoxletAudioProcessorEditor editor { processor };
-    MainComp& main = *editor.getContent();
     juce::Component selector;
 };
 
@@ -95,6 +83,7 @@ TEST_F (MixerInEditor, ProgramModePlateClickSelectsTheChannelOnTheInstrumentAndO
 {
     addProgramSelector();
     state.PlayMode = 1;
+    pumpMessages (50); // the identity request, its answer and what follows it
     zq6.clear();
 
     mixer().getHeader().getPlate (6)->release();

@@ -15,6 +15,7 @@
 #include "shell/MainComp.h"
 #include "shell/VoxletAudioProcessorEditor.h"
 #include "storage/FileMan.h"
+#include "support/EditorOnZq6.h"
 #include "support/SimulatedZq6.h"
 #include "support/TestSupport.h"
 #include "widgets/ControlEvent.h"
@@ -28,15 +29,8 @@ namespace
 using Messages = std::vector<juce::String>;
 
 /** The simulated instrument, a processor whose output is its port, and the editor. */
-struct SelectorRoutes : ::testing::Test
+struct SelectorRoutes : ::testing::Test, EditorOnZq6
 {
-    static bool writePorts()
-    {
-        getPortsFile().deleteFile();
-        SimulatedZq6::writePortsFile ("ZQ 6", "ZQ 6");
-        return true;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE (state.ports->outputOpen);
@@ -51,12 +45,6 @@ struct SelectorRoutes : ::testing::Test
         return zq6.messagesUpToMarker ([this] { state.sendNoteOn (16, 127, 127); });
     }
 
-    SimulatedZq6 zq6;
-    bool portsWritten = writePorts();
-    VoxletAudioProcessor processor;
-    MidiCntrState& state = processor.cntrState;
-    VoxletAudioProcessorEditor editor { processor };
-    MainComp& main = *editor.getContent();
     PageMouse mouse { main };
 };
 

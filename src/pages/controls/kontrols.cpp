@@ -182,16 +182,10 @@ void kontrols::indicatorChanged (int channel, int slot)
 
 void kontrols::shownChannelChanged (int oldChannel, int newChannel)
 {
-    if (auto* old = channelButtons[oldChannel]; old != nullptr && old->lit)
-    {
-        old->lit = false;
-        old->repaint();
-    }
-    if (auto* now = channelButtons[newChannel]; now != nullptr && ! now->lit)
-    {
-        now->lit = true;
-        now->repaint();
-    }
+    if (auto* old = channelButtons[oldChannel])
+        old->setLit (false);
+    if (auto* now = channelButtons[newChannel])
+        now->setLit (true);
     bindControls (newChannel);
 }
 

@@ -104,28 +104,16 @@ void LibClass::runCommand (int command)
 void LibClass::askChoice (const juce::String& question, const juce::String& cancelText, const juce::String& okText,
                           const juce::String& noText, int command)
 {
-    if (questionBox == nullptr)
-    {
-        questionBox = std::make_unique<TextInputCont>();
-        addAndMakeVisible (*questionBox);
-        questionBox->addTextmsgListener (this);
-    }
-
-    questionBox->editor.setVisible (false);
-    questionBox->setBounds (getLocalBounds());
-    questionBox->setVisible (true);
-    questionBox->toFront (false);
-    questionBox->setQuestion (question, {}, cancelText, okText, noText, command);
+    TextInputCont::showOver (questionBox, *this, *this, false)
+        .setQuestion (question, {}, cancelText, okText, noText, command);
 }
 
 void LibClass::askText (const juce::String& question, const juce::String& proposed, const juce::String& cancelText,
                         const juce::String& okText, int command)
 {
-    askChoice (question, cancelText, okText, {}, command);
-    questionBox->editor.setVisible (true);
-    questionBox->setQuestion (question, proposed, cancelText, okText, {}, command);
-    if (questionBox->isShowing())
-        questionBox->editor.grabKeyboardFocus();
+    auto& box = TextInputCont::showOver (questionBox, *this, *this, true);
+    box.setQuestion (question, proposed, cancelText, okText, {}, command);
+    box.focusEditor();
 }
 
 void LibClass::showMessage (const juce::String& text)

@@ -108,20 +108,9 @@ void Plugin_Bank::setCurrent (juce::String name)
 void Plugin_Bank::askQuestion (const juce::String& title, const juce::String& text, const juce::String& okText,
                                const juce::String& cancelText, int command)
 {
-    if (questionBox == nullptr)
-    {
-        questionBox = std::make_unique<TextInputCont>();
-        addAndMakeVisible (*questionBox);
-        questionBox->addTextmsgListener (this);
-    }
-
-    questionBox->editor.setVisible (command != noticeCommand);
-    questionBox->setBounds (getLocalBounds());
-    questionBox->setVisible (true);
-    questionBox->toFront (false);
-    questionBox->setQuestion (title, text, cancelText, okText, {}, command);
-    if (command != noticeCommand && questionBox->isShowing())
-        questionBox->editor.grabKeyboardFocus();
+    auto& box = TextInputCont::showOver (questionBox, *this, *this, command != noticeCommand);
+    box.setQuestion (title, text, cancelText, okText, {}, command);
+    box.focusEditor();
 }
 
 void Plugin_Bank::showMessage (const juce::String& text)

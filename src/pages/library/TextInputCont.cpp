@@ -56,6 +56,29 @@ void TextInputCont::dismiss()
     setBounds (-100, -100, 50, 50);
 }
 
+TextInputCont& TextInputCont::showOver (std::unique_ptr<TextInputCont>& box, juce::Component& panel,
+                                        textmsgListener& listener, bool withEditor)
+{
+    if (box == nullptr)
+    {
+        box = std::make_unique<TextInputCont>();
+        panel.addAndMakeVisible (*box);
+        box->addTextmsgListener (&listener);
+    }
+
+    box->editor.setVisible (withEditor);
+    box->setBounds (panel.getLocalBounds());
+    box->setVisible (true);
+    box->toFront (false);
+    return *box;
+}
+
+void TextInputCont::focusEditor()
+{
+    if (editor.isVisible() && isShowing())
+        editor.grabKeyboardFocus();
+}
+
 void TextInputCont::resized()
 {
     const auto w = getWidth();

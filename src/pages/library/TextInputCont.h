@@ -22,6 +22,13 @@ public:
     /** Hides the box off-screen. */
     void dismiss();
 
+    /** Lays the panel's question box over the whole panel, in front, with or without its
+        text field; the box is made on first use and answers listener. */
+    static TextInputCont& showOver (std::unique_ptr<TextInputCont>& box, juce::Component& panel,
+                                    textmsgListener& listener, bool withEditor);
+    /** Gives the text field the keyboard focus when it is shown on screen. */
+    void focusEditor();
+
     juce::String getText() const { return editor.getText(); }
     juce::String getQuestion() const { return questionLabel.getText(); }
 

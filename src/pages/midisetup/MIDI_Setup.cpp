@@ -24,16 +24,6 @@ const DiagramKey diagramKeys[] = {
     { 252, true, "U", "Vel-" }, { 283, true, "I", "Vel+" }, { 314, true, "O", "Oct-" },
     { 345, true, "P", "Oct+" }
 };
-
-/** Shows a menu at the mouse with a popup look of its own, kept until the menu is gone;
-    the host's message loop goes on meanwhile. */
-void showMenuAtMouse (juce::PopupMenu& menu, std::function<void (int)> done)
-{
-    std::shared_ptr<juce::LookAndFeel> look (makePopupLookAndFeel());
-    menu.setLookAndFeel (look.get());
-    menu.showMenuAsync (juce::PopupMenu::Options().withMousePosition(),
-                        [look, done = std::move (done)] (int result) { done (result); });
-}
 } // namespace
 
 MIDI_Setup::MIDI_Setup()
@@ -59,7 +49,7 @@ MIDI_Setup::MIDI_Setup()
     addAndMakeVisible (clockBox);
     addAndMakeVisible (programChangeBox);
 
-    runMenu = showMenuAtMouse;
+    runMenu = showPopupMenuAtMouse;
 
     layoutChildren();
     setSize (740, 260);

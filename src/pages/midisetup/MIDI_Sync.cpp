@@ -11,16 +11,6 @@ void styleValueLabel (StsLabel& label)
     label.fillColour = juce::Colour (0xff282828);
     label.outlineColour = juce::Colour (0xff575757);
 }
-
-/** Shows a menu at the mouse with a popup look of its own, kept until the menu is gone;
-    the host's message loop goes on meanwhile. */
-void showMenuAtMouse (juce::PopupMenu& menu, std::function<void (int)> done)
-{
-    std::shared_ptr<juce::LookAndFeel> look (makePopupLookAndFeel());
-    menu.setLookAndFeel (look.get());
-    menu.showMenuAsync (juce::PopupMenu::Options().withMousePosition(),
-                        [look, done = std::move (done)] (int result) { done (result); });
-}
 } // namespace
 
 MIDI_Sync::MIDI_Sync()
@@ -48,7 +38,7 @@ MIDI_Sync::MIDI_Sync()
     sampleRateLabel.addChangeListener (this);
     delaySlider.addChangeListener (this);
 
-    runMenu = showMenuAtMouse;
+    runMenu = showPopupMenuAtMouse;
     setSize (400, 200);
 }
 

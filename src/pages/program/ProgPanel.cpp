@@ -141,13 +141,7 @@ void ProgPanel::resized()
 
 void ProgPanel::showLit (bool bankLit, int bank, bool categoryLit, int category)
 {
-    auto apply = [] (StsBut& b, bool lit) {
-        if (b.lit != lit)
-        {
-            b.lit = lit;
-            b.repaint();
-        }
-    };
+    auto apply = [] (StsBut& b, bool lit) { b.setLit (lit); };
     for (int i = 0; i < 3; ++i)
         apply (*bankButtons[(size_t) i], bankLit && i == bank);
     for (int i = 0; i < numCategoryButtons; ++i)

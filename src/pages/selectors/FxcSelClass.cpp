@@ -2,6 +2,7 @@
 
 #include "core/MidiCntrState.h"
 #include "model/ObjectNames.h"
+#include "pages/selectors/SelectorControls.h"
 #include "pages/selectors/SelectorKeypad.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/StsBut.h"
@@ -74,10 +75,7 @@ int FxcSelClass::getMaxTypedId() const noexcept
 
 void FxcSelClass::setListModeLocked (int mode, int argument)
 {
-    if (objectList == nullptr)
-        return;
-    const juce::ScopedLock sl (owner->lock);
-    objectList->setListMode (mode, argument);
+    SelectorControls::setListMode (objectList, owner->lock, mode, argument);
 }
 
 void FxcSelClass::setChainList (int slotCode)
@@ -219,17 +217,7 @@ void FxcSelClass::buttonClicked (StsBut* button, int id)
 {
     if (const auto i = categoryButtons.indexOf (button); i >= 0)
     {
-        if (auto* old = categoryButtons[selectedFilter]; old != nullptr && old->lit)
-        {
-            old->lit = false;
-            old->repaint();
-        }
-        selectedFilter = i;
-        if (! button->lit)
-        {
-            button->lit = true;
-            button->repaint();
-        }
+        selectedFilter = SelectorControls::moveFilterLight (categoryButtons, selectedFilter, i);
 
         if (id == allId)
         {
@@ -271,36 +259,11 @@ void FxcSelClass::applyCategoryFilter (int n)
 
 void FxcSelClass::handleKeypadKey (int id)
 {
-    switch (id)
-    {
-        case SelectorKeypad::enter:
-        {
-            const auto typed = lcd->typedNumber;
-            if (objectList == nullptr || ! SelectorKeypad::isSelectable (typed, getMaxTypedId()))
-                return;
-            listMode = 4;
-            listArgument = 0;
-            setListModeLocked (4, 0);
-            objectList->selectObject (typed, true);
-            return;
-        }
-        case SelectorKeypad::clear:
-            lcd->typedNumber = 0;
-            lcd->keypadMode = false;
-            lcd->repaint();
-            return;
-        case SelectorKeypad::stepBack:
-        case SelectorKeypad::stepForward:
-            if (objectList != nullptr)
-                objectList->stepSelection (id == SelectorKeypad::stepBack ? -1 : 1);
-            return;
-        default:
-            break;
-    }
-
-    if (id >= 0 && id <= 9)
-        if (const auto next = SelectorKeypad::appendDigit (lcd->typedNumber, id, getMaxTypedId()); next >= 1)
-            lcd->showTypedNumber (next);
+    SelectorKeypad::press (id, *lcd, objectList, getMaxTypedId(), [this] {
+        listMode = 4;
+        listArgument = 0;
+        setListModeLocked (4, 0);
+    });
 }
 
 void FxcSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -308,7 +271,6 @@ void FxcSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (objectList == nullptr || source != objectList)
         return;
 
-    pendingEvents.addArray (objectList->pendingEvents);
-    objectList->pendingEvents.clearQuick();
+    pendingEvents.addArray (SelectorControls::takeEvents (*objectList));
     sendChangeMessage();
 }

@@ -1,6 +1,7 @@
 #include "pages/selectors/ObjSelTemplate.h"
 
 #include "core/MidiCntrState.h"
+#include "pages/selectors/SelectorControls.h"
 #include "pages/selectors/SelectorKeypad.h"
 #include "widgets/BigKnob.h"
 #include "widgets/LCD_Comp.h"
@@ -85,11 +86,7 @@ int ObjSelTemplate::getMaxTypedId() const noexcept
 
 void ObjSelTemplate::setListModeLocked (int mode, int argument)
 {
-    if (objectList == nullptr)
-        return;
-    // The MIDI input thread may replace objects of the store while the rows are read.
-    const juce::ScopedLock sl (owner->lock);
-    objectList->setListMode (mode, argument);
+    SelectorControls::setListMode (objectList, owner->lock, mode, argument);
 }
 
 void ObjSelTemplate::rebuildList()
@@ -240,17 +237,7 @@ void ObjSelTemplate::buttonClicked (StsBut* button, int id)
 {
     if (const auto i = filterButtons.indexOf (button); i >= 0)
     {
-        if (auto* old = filterButtons[selectedFilter]; old != nullptr && old->lit)
-        {
-            old->lit = false;
-            old->repaint();
-        }
-        selectedFilter = i;
-        if (! button->lit)
-        {
-            button->lit = true;
-            button->repaint();
-        }
+        selectedFilter = SelectorControls::moveFilterLight (filterButtons, selectedFilter, i);
 
         if (id < 100)
         {
@@ -276,44 +263,18 @@ void ObjSelTemplate::buttonClicked (StsBut* button, int id)
 
 void ObjSelTemplate::handleKeypadKey (int id)
 {
-    switch (id)
-    {
-        case SelectorKeypad::enter:
-        {
-            const auto typed = lcd->typedNumber;
-            if (objectList == nullptr || ! SelectorKeypad::isSelectable (typed, getMaxTypedId()))
-                return;
-            listMode = 4;
-            listArgument = 0;
-            setListModeLocked (4, 0);
-            objectList->selectObject (typed, true);
-            return;
-        }
-        case SelectorKeypad::clear:
-            lcd->typedNumber = 0;
-            lcd->keypadMode = false;
-            lcd->repaint();
-            return;
-        case SelectorKeypad::stepBack:
-        case SelectorKeypad::stepForward:
-            if (objectList != nullptr)
-                objectList->stepSelection (id == SelectorKeypad::stepBack ? -1 : 1);
-            return;
-        default:
-            break;
-    }
-
-    if (id >= 0 && id <= 9)
-        if (const auto next = SelectorKeypad::appendDigit (lcd->typedNumber, id, getMaxTypedId()); next >= 1)
-            lcd->showTypedNumber (next);
+    SelectorKeypad::press (id, *lcd, objectList, getMaxTypedId(), [this] {
+        listMode = 4;
+        listArgument = 0;
+        setListModeLocked (4, 0);
+    });
 }
 
 void ObjSelTemplate::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (objectList != nullptr && source == objectList)
     {
-        pendingEvents.addArray (objectList->pendingEvents);
-        objectList->pendingEvents.clearQuick();
+        pendingEvents.addArray (SelectorControls::takeEvents (*objectList));
         sendChangeMessage();
     }
     else if (source == knob && objectList != nullptr && knob->direction != 0)

@@ -1,6 +1,7 @@
 #include "pages/setup/StpSelClass.h"
 
 #include "core/MidiCntrState.h"
+#include "pages/selectors/SelectorControls.h"
 #include "pages/selectors/SelectorKeypad.h"
 #include "pages/setup/StsGrid_Mlt.h"
 #include "pages/setup/ZonesArray.h"
@@ -107,8 +108,7 @@ void StpSelClass::setListMode (int mode, int argument)
 {
     listMode = mode;
     listArgument = argument;
-    const juce::ScopedLock sl (owner->lock);
-    multiGrid->setListMode (mode, argument);
+    SelectorControls::setListMode (multiGrid, owner->lock, mode, argument);
 }
 
 void StpSelClass::showSetup (int id)
@@ -126,17 +126,7 @@ void StpSelClass::buttonClicked (StsBut* button, int id)
 {
     if (const auto i = filterButtons.indexOf (button); i >= 0)
     {
-        if (auto* old = filterButtons[selectedFilter]; old != nullptr && old->lit)
-        {
-            old->lit = false;
-            old->repaint();
-        }
-        selectedFilter = i;
-        if (! button->lit)
-        {
-            button->lit = true;
-            button->repaint();
-        }
+        selectedFilter = SelectorControls::moveFilterLight (filterButtons, selectedFilter, i);
 
         if (id < 100)
             setListMode (1, id);
@@ -151,33 +141,7 @@ void StpSelClass::buttonClicked (StsBut* button, int id)
 
 void StpSelClass::handleKeypadKey (int id)
 {
-    switch (id)
-    {
-        case SelectorKeypad::enter:
-        {
-            const auto typed = lcd->typedNumber;
-            if (! SelectorKeypad::isSelectable (typed, getMaxTypedId()))
-                return;
-            setListMode (4, 0);
-            multiGrid->selectObjectId (typed);
-            return;
-        }
-        case SelectorKeypad::clear:
-            lcd->typedNumber = 0;
-            lcd->keypadMode = false;
-            lcd->repaint();
-            return;
-        case SelectorKeypad::stepBack:
-        case SelectorKeypad::stepForward:
-            multiGrid->stepSelection (id == SelectorKeypad::stepBack ? -1 : 1);
-            return;
-        default:
-            break;
-    }
-
-    if (id >= 0 && id <= 9)
-        if (const auto next = SelectorKeypad::appendDigit (lcd->typedNumber, id, getMaxTypedId()); next >= 1)
-            lcd->showTypedNumber (next);
+    SelectorKeypad::press (id, *lcd, multiGrid, getMaxTypedId(), [this] { setListMode (4, 0); });
 }
 
 void StpSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -187,8 +151,7 @@ void StpSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 
     // A listener may show another multi, which refills nothing here; the events are
     // copied first all the same, so the walk never reads an array that changes under it.
-    const auto events = multiGrid->pendingEvents;
-    multiGrid->pendingEvents.clearQuick();
+    const auto events = SelectorControls::takeEvents (*multiGrid);
     for (const auto word : events)
         listeners.callLastFirst ([word] (StpSelListener& l) { l.stpSelEvent (word); });
 }
