@@ -57,12 +57,20 @@ void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::Mid
     if (status == 0xF8 && (! vst2 || instrumentToHost))
         return;
 
+    // Stored before the host is told: the host's report of the value then finds it
+    // unchanged and does not send it back to the instrument.
+    auto storeAndReport = [this] (int position, int value)
+    {
+        parameterTable.setValue (position, value);
+        queueHostParameterChange (position, value);
+    };
+
     if (! vst2 && size >= 3 && type == 0xA0)
-        queueHostParameterChange (ParameterTable::polyPressureBase + ch * 128 + (data[1] & 0x7F), data[2] & 0x7F);
+        storeAndReport (ParameterTable::polyPressureBase + ch * 128 + (data[1] & 0x7F), data[2] & 0x7F);
     else if (! vst2 && size >= 2 && type == 0xD0)
-        queueHostParameterChange (ParameterTable::channelPressureBase + ch, data[1] & 0x7F);
+        storeAndReport (ParameterTable::channelPressureBase + ch, data[1] & 0x7F);
     else if (! vst2 && size >= 3 && type == 0xE0)
-        queueHostParameterChange (ParameterTable::pitchBendBase + ch, (data[2] & 0x7F) * 128 + (data[1] & 0x7F));
+        storeAndReport (ParameterTable::pitchBendBase + ch, (data[2] & 0x7F) * 128 + (data[1] & 0x7F));
 
     if (type == 0x80 || type == 0x90 || (type == 0xB0 && size > 1 && data[1] == 123))
     {
@@ -154,8 +162,8 @@ void MidiCntrState::handleControllerMessage (const juce::MidiMessage& m)
     const auto p = ParameterTable::controller (ch, cc);
     if (v != parameterTable.getValue (p))
     {
-        queueHostParameterChange (p, v);
         parameterTable.setValue (p, v);
+        queueHostParameterChange (p, v);
         postParameterEvent (p, v);
     }
 

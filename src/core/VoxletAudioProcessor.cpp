@@ -155,6 +155,11 @@ void VoxletAudioProcessor::changeProgramName (int index, const juce::String& new
     cntrState.currentArrangement = index;
 }
 
+void VoxletAudioProcessor::reportProgramsChanged()
+{
+    updateHostDisplay (juce::AudioProcessorListener::ChangeDetails().withProgramChanged (true));
+}
+
 void VoxletAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     BankChunk::write (cntrState.plugBank, destData);

@@ -42,6 +42,9 @@ public:
     void setCurrentProgram (int index) override;
     const juce::String getProgramName (int index) override;
     void changeProgramName (int index, const juce::String& newName) override;
+    /** Tells the host that slot names or contents changed, so that it shows the
+        program list again. Message thread. */
+    void reportProgramsChanged();
 
     void getStateInformation (juce::MemoryBlock& destData) override;
     void getCurrentProgramStateInformation (juce::MemoryBlock& destData) override;

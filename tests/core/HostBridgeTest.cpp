@@ -205,6 +205,33 @@ TEST_F (HostBridge, QueuedHostChangesReachTheHostOnTheMessageThread)
     EXPECT_TRUE (state().hostChangePositions.isEmpty());
 }
 
+TEST_F (HostBridge, WheelsAndPressureFromTheInstrumentReachTheHostWithoutAnEcho)
+{
+    struct Case
+    {
+        const char* what;
+        juce::MidiMessage message;
+        int position, raw;
+    };
+    const Case cases[] = {
+        { "pitch bend ch.4", juce::MidiMessage (0xE3, 0x05, 0x50), 2317, 0x50 * 128 + 5 },
+        { "modulation ch.2", juce::MidiMessage (0xB1, 0x01, 0x25), 256 + 128 + 1, 37 },
+        { "channel pressure ch.2", juce::MidiMessage (0xD1, 0x22), 2331, 34 },
+        { "poly pressure ch.1 note 60", juce::MidiMessage (0xA0, 0x3C, 0x11), 2346 + 60, 17 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        host.changes.clear();
+        EXPECT_TRUE (sentBy ([&] { zq6.sendToPlugin (c.message); }, 50).empty());
+        ASSERT_FALSE (host.changes.empty());
+        EXPECT_EQ (host.changes.back().first, c.position);
+        EXPECT_FLOAT_EQ (host.changes.back().second, table().normalise (c.position, c.raw));
+        EXPECT_EQ (table().getValue (c.position), c.raw);
+    }
+}
+
 TEST_F (HostBridge, OneGesturePerPositionEndedAtDestruction)
 {
     processor->setParameterNotifyingHostRaw (10, 3);

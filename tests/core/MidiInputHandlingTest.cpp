@@ -112,7 +112,7 @@ TEST_F (MidiInputHandling, MessagesUpdateValuesHostAndEditor)
     }
 
     EXPECT_EQ (state->parameterTable.getValue (263), 100);
-    EXPECT_EQ (state->parameterTable.getValue (2317), 8192); // host pairs only; the value is not stored
+    EXPECT_EQ (state->parameterTable.getValue (2317), 8192);
     clearQueues();
     fromInstrument ({ 0xB0, 0x07, 0x64 });
     EXPECT_TRUE (hostPairs().empty());

@@ -240,6 +240,57 @@ TEST_F (LibraryFixture, BankFilesGoOutAndComeBackAndAFailedWriteIsTold)
     EXPECT_FALSE (panel.questionBox->editor.isVisible());
 }
 
+TEST_F (LibraryFixture, SlotChangesTellTheHostThatTheProgramsChanged)
+{
+    struct ProgramListener : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override
+        {
+            if (details.programChanged)
+                ++count;
+        }
+        int count = 0;
+    } host;
+    processor.addListener (&host);
+
+    Plugin_Bank panel (processor);
+    const auto fxp = folder.getChildFile ("slot.fxp");
+    const auto fxb = folder.getChildFile ("bank.fxb");
+    pressRow (panel.list, 1);
+    dialogs.answers.add (fxp);
+    panel.savePreset();
+    dialogs.answers.add (fxb);
+    panel.saveBank();
+    const auto foreign = folder.getChildFile ("foreign.fxp");
+    ASSERT_TRUE (foreign.replaceWithText (juce::String::repeatedString ("x", 500)));
+
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        { "rename", [&] { panel.askRename(); panel.questionBox->editor.setText ("Renamed"); panel.questionBox->okButton.sendClick(); } },
+        { "store the current arrangement", [&] { panel.askSetCurrent(); panel.questionBox->okButton.sendClick(); } },
+        { "load preset", [&] { dialogs.answers.add (fxp); panel.loadPreset(); } },
+        { "load bank", [&] { dialogs.answers.add (fxb); panel.loadBank(); } },
+    };
+    for (const auto& [what, step] : steps)
+    {
+        SCOPED_TRACE (what);
+        host.count = 0;
+        step();
+        EXPECT_EQ (host.count, 1);
+    }
+
+    // Nothing changed, nothing reported: a cancelled dialog, a foreign file, a cancelled rename.
+    host.count = 0;
+    panel.loadBank();
+    dialogs.answers.add (foreign);
+    panel.loadPreset();
+    panel.askRename();
+    panel.questionBox->cancelButton.sendClick();
+    EXPECT_EQ (host.count, 0);
+
+    processor.removeListener (&host);
+}
+
 //==============================================================================
 TEST_F (LibraryFixture, LibraryPanelShowsTheBuiltInLibraryAndAddsTheCurrentArrangement)
 {

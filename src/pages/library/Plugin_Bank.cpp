@@ -37,7 +37,10 @@ void Plugin_Bank::report (Plugin_File::FileResult result, const juce::String& fa
 
 void Plugin_Bank::loadBank()
 {
-    report (list.loadBankFile(), notThisPluginBank);
+    const auto result = list.loadBankFile();
+    report (result, notThisPluginBank);
+    if (result == Plugin_File::FileResult::done)
+        processor.reportProgramsChanged();
     notifyListeners();
 }
 
@@ -51,7 +54,10 @@ void Plugin_Bank::loadPreset()
 {
     if (! list.hasSelection())
         return;
-    report (list.loadPresetFile (list.getSelectedEntry()), notThisPluginProgram);
+    const auto result = list.loadPresetFile (list.getSelectedEntry());
+    report (result, notThisPluginProgram);
+    if (result == Plugin_File::FileResult::done)
+        processor.reportProgramsChanged();
     updatePreview();
 }
 
@@ -100,6 +106,7 @@ void Plugin_Bank::setCurrent (juce::String name)
     juce::MemoryBlock captured;
     bank.captureSlot (captured, processor.cntrState.parameterTable, name, slot);
     bank.setSlot (slot, captured);
+    processor.reportProgramsChanged();
     list.repaint();
     notifyListeners();
     updatePreview();
@@ -153,7 +160,10 @@ void Plugin_Bank::textmsgEvent (int question, int answer)
     {
         const auto text = questionBox->getText();
         if (text.isNotEmpty())
+        {
             processor.cntrState.plugBank.renameSlot (list.getSelectedEntry(), text);
+            processor.reportProgramsChanged();
+        }
         list.repaint();
         notifyListeners();
         updatePreview();
