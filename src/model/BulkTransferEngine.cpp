@@ -244,7 +244,10 @@ juce::String BulkTransferEngine::getNackText (int code)
 void BulkTransferEngine::dropCurrentObject()
 {
     objectName = {};
-    if (auto* store = storeFor (fifo.type))
+    // Only a range receive empties the plug-in's copy: the read-back after a store
+    // keeps the slot as it was, so a store that failed loses nothing the player had.
+    auto* store = fifo.mode == TransferState::receiveRange ? storeFor (fifo.type) : nullptr;
+    if (store != nullptr)
     {
         const juce::ScopedLock sl (fifo.getLock());
         store->removeObject (fifo.currentId);

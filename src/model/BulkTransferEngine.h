@@ -11,9 +11,10 @@ class ObjectStore;
 /** The protocol side of the bulk transfer dialog: receives objects from the
     instrument one ID after the other and stores them in the object model. For each ID
     it asks for the object, then for its parts of at most 2048 bytes from offset 0, one
-    request outstanding at a time; a NACK empties the plug-in's copy and moves on; past
-    the last ID of a multi transfer it asks for the information (part 51) of every
-    multi received, then ends and tells its owner through onFinished.
+    request outstanding at a time; a NACK empties the plug-in's copy (the read-back of
+    one object keeps it) and moves on; past the last ID of a multi transfer it asks for
+    the information (part 51) of every multi received, then ends and tells its owner
+    through onFinished.
 
     It listens to the transfer state (FIFO_Class) and decodes each reply on the message
     thread. It holds what the dialog shows (texts, the progress width, which controls
@@ -66,8 +67,9 @@ public:
     void handleObjectReply (const juce::MemoryBlock& message);
     void handleObjectInfo (const juce::MemoryBlock& message);
     void handleObjectData (const juce::MemoryBlock& message);
-    /** The NackCode's text; for code 3 during a transfer it also empties the current ID
-        in the plug-in's store and asks for the next ID. */
+    /** The NackCode's text; for code 3 during a transfer it also asks for the next ID
+        and, in a range receive (not the read-back of one object), empties the current
+        ID in the plug-in's store. */
     juce::String getNackText (int code);
     void storeObject (int type, int id, const juce::MemoryBlock& object);
     void requestNextMultiInfo();

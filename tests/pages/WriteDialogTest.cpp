@@ -202,6 +202,25 @@ TEST_F (WriteDialogFixture, ANackDuringTheReadBackLeavesADialogThatStillCloses)
     EXPECT_EQ (pendingKinds(), std::vector<int> { 13 });
 }
 
+TEST_F (WriteDialogFixture, ANackDuringTheReadBackKeepsThePluginsCopyOfTheSlot)
+{
+    // A store over the occupied slot 4100 whose read-back the instrument NACKs.
+    auto& d = openDialog (11, 20);
+    d.getLogic().listEvent (ControlEvent::pack (7, 0, 11, 0, 4100));
+    const auto before = stored (*state, 138, 4100);
+    ASSERT_GT (before.getSize(), 20u);
+
+    d.getButton (WriteSnd::writeId)->sendClick();
+    ASSERT_TRUE (zq6.waitForMessages (1));
+    zq6.instrument().objects().removeObject (138, 4100);
+
+    ASSERT_TRUE (pumpUntil ([&] { return zq6.hexMessages().size() >= 2; }));
+    ASSERT_TRUE (pumpUntil ([&] { return d.getReadBackWindow() == nullptr && ! state->transferRouting; }));
+    pumpMessages (50);
+    EXPECT_TRUE (pendingKinds().empty());
+    EXPECT_EQ (stored (*state, 138, 4100), before) << "the NACK must not empty the slot";
+}
+
 TEST_F (WriteDialogFixture, RenameCancelKeepsTheName)
 {
     auto& d = openDialog (11, 20);
