@@ -42,14 +42,7 @@ struct LibraryKeyPlayer : ::testing::Test
     /** Channel messages that reached the instrument through the action. */
     Messages sentBy (const std::function<void()>& action)
     {
-        zq6.clear();
-        action();
-        auto all = zq6.messagesUpToMarker ([this] { processor->getState().sendNoteOn (16, 127, 127); });
-        Messages channelMessages;
-        for (const auto& m : all)
-            if (! m.startsWith ("F0"))
-                channelMessages.push_back (m);
-        return channelMessages;
+        return zq6.channelMessagesBy (action, [this] { processor->getState().sendNoteOn (16, 127, 127); });
     }
 
     SimulatedZq6 zq6;

@@ -55,6 +55,17 @@ std::vector<juce::String> SimulatedZq6::messagesUpToMarker (const std::function<
     return {};
 }
 
+std::vector<juce::String> SimulatedZq6::channelMessagesBy (const std::function<void()>& action, const std::function<void()>& sendMarker)
+{
+    clear();
+    action();
+    std::vector<juce::String> channelMessages;
+    for (const auto& m : messagesUpToMarker (sendMarker))
+        if (! m.startsWith ("F0"))
+            channelMessages.push_back (m);
+    return channelMessages;
+}
+
 std::vector<juce::String> SimulatedZq6::settledMessages (int quietMs) const
 {
     juce::Thread::sleep (quietMs);

@@ -35,6 +35,9 @@ public:
     /** What arrived up to the marker note 9F 7F 7F that sendMarker sends (the marker
         itself left out); everything before it is known to have been sent earlier. */
     std::vector<juce::String> messagesUpToMarker (const std::function<void()>& sendMarker);
+    /** The channel messages (no system-exclusive) that reached the instrument through
+        the action, up to the marker. */
+    std::vector<juce::String> channelMessagesBy (const std::function<void()>& action, const std::function<void()>& sendMarker);
 
     /** Sends one message to the plug-in from the instrument's thread and waits until
         it was handed on. */
