@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
         if (const auto shown = logic.controlValueFor (position, value))
         {
-            const auto& spec = MixerPageLogic::controlSpecs()[(size_t) shown->control];
-            fuzzCheck (shown->value >= spec.minimum && shown->value <= spec.maximum);
+            const auto& def = MixerPageLogic::controlSpecs()[(size_t) shown->control];
+            fuzzCheck (shown->value >= def.minimum && shown->value <= def.maximum);
             fuzzCheck (shown->channel >= 0 && shown->channel < 16);
         }
 

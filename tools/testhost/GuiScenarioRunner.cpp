@@ -343,11 +343,11 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
         pump (40);
     };
 
-    // A key spec is keysym names joined by '+': "shift+z", "Return", "space".
-    const auto keys = [&] (const juce::String& spec, bool press, bool release)
+    // A key combination is keysym names joined by '+': "shift+z", "Return", "space".
+    const auto keys = [&] (const juce::String& keyNames, bool press, bool release)
     {
         juce::StringArray names;
-        names.addTokens (spec, "+", {});
+        names.addTokens (keyNames, "+", {});
         std::vector<KeyCode> codes;
         for (auto n : names)
         {
@@ -483,10 +483,10 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
         const auto text = line.fromFirstOccurrenceOf ("type", false, false).trim().unquoted();
         for (auto c : text)
         {
-            juce::String spec = c == ' ' ? juce::String ("space") : juce::String::charToString (juce::CharacterFunctions::toLowerCase (c));
+            juce::String keyNames = c == ' ' ? juce::String ("space") : juce::String::charToString (juce::CharacterFunctions::toLowerCase (c));
             if (juce::CharacterFunctions::isUpperCase (c))
-                spec = "shift+" + spec;
-            if (! keys (spec, true, true))
+                keyNames = "shift+" + keyNames;
+            if (! keys (keyNames, true, true))
                 return false;
         }
         pump (100);

@@ -25,11 +25,11 @@ kontrols::kontrols (VoxletAudioProcessor* p)
     auto makeControls = [this] (juce::OwnedArray<StsCont>& controls, const auto& specs, int style) {
         for (size_t i = 0; i < specs.size(); ++i)
         {
-            const auto& spec = specs[i];
+            const auto& def = specs[i];
             auto* c = controls.add (new StsCont (owner));
             addAndMakeVisible (c);
             // The id is the column; the binding below gives the control its position.
-            c->configure ((int) i % 5, {}, spec.x, spec.y, spec.width, spec.height, 0, 127, style);
+            c->configure ((int) i % 5, {}, def.x, def.y, def.width, def.height, 0, 127, style);
             c->addListener (this);
             c->hoverEvents = true;
         }
@@ -106,13 +106,13 @@ void kontrols::showInArea (int x, int y, int width, int height)
 
     for (int i = 0; i < ControlsPageLogic::numKnobs; ++i)
     {
-        const auto& spec = ControlsPageLogic::knobs[(size_t) i];
-        knobs[i]->setBounds (areaX + spec.x, areaY + spec.y, spec.width, spec.height);
+        const auto& def = ControlsPageLogic::knobs[(size_t) i];
+        knobs[i]->setBounds (areaX + def.x, areaY + def.y, def.width, def.height);
     }
     for (int i = 0; i < ControlsPageLogic::numSwitches; ++i)
     {
-        const auto& spec = ControlsPageLogic::switches[(size_t) i];
-        switches[i]->setBounds (areaX + spec.x, areaY + spec.y, spec.width, spec.height);
+        const auto& def = ControlsPageLogic::switches[(size_t) i];
+        switches[i]->setBounds (areaX + def.x, areaY + def.y, def.width, def.height);
     }
     for (int i = 0; i < ControlsPageLogic::numChannels; ++i)
     {

@@ -100,11 +100,11 @@ std::optional<MixerPageLogic::ControlValue> MixerPageLogic::controlValueFor (int
     if (n < 0 || n >= controlCount)
         return {};
 
-    const auto& spec = specs[(size_t) n];
+    const auto& def = specs[(size_t) n];
     ControlValue shown;
     shown.channel = table.channel[position] & 15;
     shown.control = n;
-    shown.value = juce::jlimit (spec.minimum, spec.maximum, value);
+    shown.value = juce::jlimit (def.minimum, def.maximum, value);
     shown.text = state.model.getValueText (table.displayKind[position], shown.value);
     return shown;
 }

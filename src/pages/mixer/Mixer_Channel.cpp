@@ -31,11 +31,11 @@ Mixer_Channel::Mixer_Channel (VoxletAudioProcessor* o, int ch, const juce::Image
     addAndMakeVisible (*meter);
     meter->setMeterBounds (8, 406, 5, 109);
 
-    for (const auto& spec : MixerPageLogic::controlSpecs())
+    for (const auto& def : MixerPageLogic::controlSpecs())
     {
         auto* c = controls.add (new StsCont (owner));
-        c->configure (spec.number, spec.name, spec.x, spec.y, spec.width, spec.height, spec.minimum, spec.maximum, spec.style);
-        if (MixerPageLogic::isOutputPlate (spec.number))
+        c->configure (def.number, def.name, def.x, def.y, def.width, def.height, def.minimum, def.maximum, def.style);
+        if (MixerPageLogic::isOutputPlate (def.number))
             c->labels = MixerPageLogic::outputLabels();
         // Each control paints over its own piece of the strip, so a change repaints
         // only the control.
