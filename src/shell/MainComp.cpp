@@ -58,6 +58,8 @@ MainComp::MainComp (VoxletAudioProcessor& p)
       logoImage (SkinImage::get ("logo"))
 {
     setOpaque (true);
+    // A press also takes no press from a control that it made appear under the pointer.
+    dialogs.alsoBlocks = [this] (juce::Point<int> point) { return pressGuard.blocks (point); };
     childrenBuilt = false;
     buildChildren();
 
@@ -69,6 +71,7 @@ MainComp::MainComp (VoxletAudioProcessor& p)
 
 MainComp::~MainComp()
 {
+    dialogs.alsoBlocks = nullptr;
     if (aboutPanel != nullptr)
         aboutPanel->exitModalState (0);
 
@@ -161,10 +164,8 @@ void MainComp::layoutChildren()
 
     layoutKeyboardStrip();
 
-    if (aboutShown && aboutPanel != nullptr)
-        aboutPanel->setBounds (0, 0, w, h);
-
-    layoutMidiSetup();
+    // The About panel, the MIDI setup window, the dialogs and the controller map page.
+    dialogs.layout();
 }
 
 void MainComp::layoutSidePanels()
@@ -189,6 +190,11 @@ void MainComp::paint (juce::Graphics& g)
         g.setColour (juce::Colours::black);
         g.drawImage (logoImage, w - iw / 2 - 36, 18, iw / 2, ih / 2, 0, 0, iw, ih);
     }
+}
+
+void MainComp::childrenChanged()
+{
+    dialogs.keepInFront();
 }
 
 void MainComp::resized()
@@ -446,8 +452,7 @@ void MainComp::openAboutPanel (int displayMs)
     aboutShown = true;
     aboutPanel = std::make_unique<AboutPanel> (&state, displayMs);
     addAndMakeVisible (*aboutPanel);
-    aboutPanel->setBounds (0, 0, getWidth(), getHeight());
-    aboutPanel->setAlwaysOnTop (true);
+    dialogs.open (*aboutPanel, [] (int w, int h) { return juce::Rectangle<int> (0, 0, w, h); });
     aboutPanel->addChangeListener (this);
     // Focus can only go to a component on screen; a window being built is not yet.
     aboutPanel->enterModalState (isShowing());
@@ -462,6 +467,7 @@ void MainComp::closeAboutPanel()
         aboutPanel->stopTimer();
     aboutPanel->removeChangeListener (this);
     aboutPanel->exitModalState (0);
+    dialogs.close (*aboutPanel);
     aboutShown = false;
     // The panel's own change message brought us here: it goes once that has returned.
     deleteAfterCallback (aboutPanel);

@@ -4,7 +4,9 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "shell/DialogLayer.h"
 #include "shell/PageSwitcher.h"
+#include "shell/PressGuard.h"
 #include "shell/ShellEventRouter.h"
 #include "widgets/ListenerInterfaces.h"
 
@@ -67,6 +69,10 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+    /** A child that brought itself to the front goes back behind the open dialogs. */
+    void childrenChanged() override;
+    /** The open dialogs, overlays and windows over the pages. */
+    DialogLayer& getDialogs() noexcept { return dialogs; }
 
     // Page switching and commands.
     void closeAllPages();
@@ -193,7 +199,6 @@ public:
 private:
     /** The bar's prelude: true when the command must go no further. */
     bool appBarCommandHandledByDialogs();
-    void layoutMidiSetup();
     void updateMidiSetupStatus (const juce::String& text);
     void refreshMidiSetupPorts();
     void applyPortChoice (bool input, int position);
@@ -298,6 +303,10 @@ private:
     std::map<int, std::unique_ptr<ObjSelTemplate>> templateSelectors;
     std::unique_ptr<VinfoPclass> vptPage;
     bool vptPageShown = false;
+
+    // Last, so they go first: every child above is gone or still there when they do.
+    DialogLayer dialogs { *this };
+    PressGuard pressGuard { *this, dialogs };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

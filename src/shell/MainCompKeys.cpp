@@ -3,7 +3,6 @@
 
 #include "core/MidiCntrState.h"
 #include "pages/keys/KeyBrd.h"
-#include "shell/AboutPanel.h"
 #include "shell/MainComp.h"
 #include "shell/ShellPage.h"
 
@@ -44,9 +43,6 @@ void MainComp::layoutKeyboardStrip()
         keyboardStrip->setAlwaysOnTop (false);
         keyboardStrip->setAlwaysOnTop (true);
         keyboardStrip->toFront (false);
-        // The About panel stays over everything while it shows.
-        if (aboutShown && aboutPanel != nullptr)
-            aboutPanel->toFront (false);
     }
 }
 
@@ -58,9 +54,6 @@ void MainComp::bringKeyboardStripToFront()
     // Pages come forward by their always-on-top state; the strip does the same after them.
     keyboardStrip->setAlwaysOnTop (false);
     keyboardStrip->setAlwaysOnTop (true);
-    // The About panel stays over everything while it shows.
-    if (aboutShown && aboutPanel != nullptr)
-        aboutPanel->toFront (false);
 }
 
 void MainComp::setKeyboardStripOpen (bool open)

@@ -28,6 +28,7 @@ void MainComp::showMidiSetup (bool open)
 
         state.loadSavePortsFile (1);
         midiSetup->syncPanel->removeChangeListener (this);
+        dialogs.close (*midiSetup);
         // The window's own button may have asked for this: it goes once the callback
         // that reached us has returned.
         deleteAfterCallback (midiSetup);
@@ -45,11 +46,9 @@ void MainComp::showMidiSetup (bool open)
     midiSetup->clockBox.setChecked (state.clockOutput);
     midiSetup->programChangeBox.setChecked (state.programChangeWithAutomation);
 
-    midiSetup->setAlwaysOnTop (false);
-    midiSetup->setAlwaysOnTop (true);
-    midiSetup->setBounds (0, 0, getWidth(), getHeight());
-    midiSetup->toFront (false);
+    // Over the whole editor at every size, so it dims all of it.
     midiSetup->setVisible (true);
+    dialogs.open (*midiSetup, [] (int w, int h) { return juce::Rectangle<int> (0, 0, w, h); });
 
     midiSetup->syncPanel->setup (state.latencyModeFlag, state.latencyMode, state.sampleRateIndex,
                                  state.latencyTable.toArray());
@@ -74,12 +73,6 @@ void MainComp::refreshMidiSetupPorts()
     midiSetup->outputIndex = shownPosition (ports.outputOpen, ports.outputIndex, state.findOutputPosition (state.portNames[1]));
     midiSetup->spareInputIndex = ports.thirdIndex + 1;
     midiSetup->repaint();
-}
-
-void MainComp::layoutMidiSetup()
-{
-    if (midiSetup != nullptr)
-        midiSetup->setBounds (midiSetup->getX(), midiSetup->getY(), getWidth(), getHeight() - 84);
 }
 
 void MainComp::updateMidiSetupStatus (const juce::String& text)

@@ -26,12 +26,10 @@ void MainComp::openTransferDialog (int direction)
     receiveDialog = std::make_unique<RecTrn> (state);
     addChildComponent (*receiveDialog);
     receiveDialog->addChangeListener (this);
-    receiveDialog->setAlwaysOnTop (false);
-    receiveDialog->setAlwaysOnTop (true);
     receiveDialog->setDirection (direction);
-    // It reaches 64 pixels below the editor's lower edge, as the content area's height does.
-    receiveDialog->setBounds (0, 64, getWidth(), getHeight());
     receiveDialog->setVisible (true);
+    // It reaches 64 pixels below the editor's lower edge, as the content area's height does.
+    dialogs.open (*receiveDialog, [] (int w, int h) { return juce::Rectangle<int> (0, 64, w, h); });
 }
 
 void MainComp::closeReceiveDialog()
@@ -40,6 +38,7 @@ void MainComp::closeReceiveDialog()
         return;
 
     receiveDialog->removeChangeListener (this);
+    dialogs.close (*receiveDialog);
     receiveDialog->setVisible (false);
     removeChildComponent (receiveDialog.get());
     // Its own change message may have brought us here: it goes once that has returned,

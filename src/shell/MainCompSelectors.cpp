@@ -252,9 +252,12 @@ void MainComp::showVptPage (bool show, int channel)
     {
         const auto area = getContentArea();
         vptPage->showInArea (channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
+        // It opens over whatever is shown and stays there, in the content area, until EXIT.
+        dialogs.open (*vptPage, [] (int w, int h) { return juce::Rectangle<int> (16, 64, w - 32, h - 64); });
     }
     else
     {
+        dialogs.close (*vptPage);
         vptPage->savedBounds = vptPage->getBounds();
         vptPage->shown = false;
         vptPage->setVisible (false);
@@ -304,4 +307,46 @@ bool MainComp::handleSelectorChange (juce::ChangeBroadcaster* source)
     }
 
     return false;
+}
+
+//==============================================================================
+// A hook for the test host's real-window scenarios: pages that no control of the
+// running editor opens are opened through it, so their behaviour in a real window can
+// be played. Nothing in the plug-in calls it.
+
+namespace
+{
+MainComp* findOpenEditor (juce::Component& c)
+{
+    if (auto* main = dynamic_cast<MainComp*> (&c))
+        return main;
+    for (auto* child : c.getChildren())
+        if (auto* main = findOpenEditor (*child))
+            return main;
+    return nullptr;
+}
+} // namespace
+
+extern "C" __attribute__ ((visibility ("default"))) int voxletTestHostEditor (const char* command);
+
+extern "C" __attribute__ ((visibility ("default"))) int voxletTestHostEditor (const char* command)
+{
+    juce::StringArray words;
+    words.addTokens (juce::String::fromUTF8 (command != nullptr ? command : ""), " ", {});
+    words.removeEmptyStrings();
+
+    auto& desktop = juce::Desktop::getInstance();
+    MainComp* editor = nullptr;
+    for (int i = 0; i < desktop.getNumComponents() && editor == nullptr; ++i)
+        if (auto* window = desktop.getComponent (i))
+            editor = findOpenEditor (*window);
+
+    if (editor == nullptr || words.size() != 2 || words[0] != "vpt")
+        return 0;
+
+    const auto channel = words[1].getIntValue();
+    if (channel < 1 || channel > 16)
+        return 0;
+    editor->showVptPage (true, channel - 1);
+    return 1;
 }

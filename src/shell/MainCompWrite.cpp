@@ -18,10 +18,9 @@ void MainComp::showWriteDialog (bool open, int editKind, int channel, int object
             writeDialog = std::make_unique<WriteSnd> (state, editKind, objectId, channel);
             addChildComponent (*writeDialog);
             writeDialog->addChangeListener (this);
-            writeDialog->setAlwaysOnTop (false);
-            writeDialog->setAlwaysOnTop (true);
         }
         writeDialog->open (getWidth(), getHeight(), kind);
+        dialogs.open (*writeDialog, [] (int w, int h) { return juce::Rectangle<int> (0, 0, w, h); });
         return;
     }
 
@@ -30,6 +29,7 @@ void MainComp::showWriteDialog (bool open, int editKind, int channel, int object
 
     const auto writtenKind = writeDialog->getEditKind();
     writeDialog->removeChangeListener (this);
+    dialogs.close (*writeDialog);
     writeDialog->setVisible (false);
     removeChildComponent (writeDialog.get());
     // Its own change message brought us here: it goes once that has returned, and at

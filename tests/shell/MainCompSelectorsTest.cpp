@@ -276,7 +276,8 @@ TEST_F (SelectorRoutes, TheOpenKeyboardStripStaysInFrontOfEverySelector)
     EXPECT_TRUE (stripInFrontOf (main.getFxcSelector()));
     main.runCommand (0, true, 133, 2, 1);
     EXPECT_TRUE (stripInFrontOf (main.getTemplateSelector (133)));
-    // Back to the previous page, which comes forward again behind the strip.
+    // Back to the previous page, which comes forward again behind the strip; only the
+    // dialogs' input shield lies in front of it.
     main.runCommand (0, false, 133, 2, 1);
-    EXPECT_EQ (main.getIndexOfChildComponent (strip), main.getNumChildComponents() - 1);
+    EXPECT_EQ (main.getIndexOfChildComponent (strip), main.getIndexOfChildComponent (&main.getDialogs().getShield()) - 1);
 }

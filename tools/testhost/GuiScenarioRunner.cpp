@@ -440,6 +440,17 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
         button (b, false);
         pump (150);
     }
+    else if (command == "dclick" && args.size() == 3)
+    {
+        // Two presses well within the system's double-click interval, at one point.
+        moveTo (num (1), num (2));
+        button (1, true);
+        button (1, false);
+        pump (40);
+        button (1, true);
+        button (1, false);
+        pump (150);
+    }
     else if (command == "drag" && (args.size() == 5 || args.size() == 6))
     {
         const int steps = args.size() == 6 ? juce::jmax (1, num (5)) : 10;
@@ -590,6 +601,37 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
                 s.fail ("the window changed in " + r.toString());
         }
     }
+    else if ((command == "expect-blank" || command == "expect-not-blank") && args.size() == 5)
+    {
+        // expect-blank: the area is one flat colour (nothing is drawn there); expect-not-blank:
+        // something is.
+        const juce::Rectangle<int> r (num (1), num (2), num (3), num (4));
+        const auto isBlank = [&]
+        {
+            const auto image = capture();
+            const auto area = r.getIntersection (image.getBounds());
+            if (area.isEmpty())
+                return true;
+            const auto first = image.getPixelAt (area.getX(), area.getY());
+            for (int y = area.getY(); y < area.getBottom(); ++y)
+                for (int x = area.getX(); x < area.getRight(); ++x)
+                    if (image.getPixelAt (x, y) != first)
+                        return false;
+            return true;
+        };
+        const bool wantBlank = command == "expect-blank";
+        if (! waitFor (2000, [&] { return isBlank() == wantBlank; }))
+            s.fail (r.toString() + (wantBlank ? " is not blank" : " is blank"));
+    }
+    else if (command == "editor" && args.size() >= 2)
+    {
+        // editor COMMAND: the open editor carries out a command that no control of it
+        // reaches ("vpt CHANNEL" opens a channel's controller map page); the module takes
+        // it through its test-host hook.
+        if (! tellEditor (line.fromFirstOccurrenceOf ("editor", false, false).trim()))
+            s.fail ("the editor did not take: " + line);
+        pump (300);
+    }
     else if (command == "shot" && args.size() == 2)
     {
         screenshots.createDirectory();
@@ -693,6 +735,13 @@ bool GuiScenarioRunner::answerFileDialog (const juce::String& path) const
         return false;
     hook (path.toRawUTF8());
     return true;
+}
+
+bool GuiScenarioRunner::tellEditor (const juce::String& command) const
+{
+    using Hook = int (*) (const char*);
+    const auto hook = reinterpret_cast<Hook> (findModuleHook ("voxletTestHostEditor"));
+    return hook != nullptr && hook (command.toRawUTF8()) != 0;
 }
 
 bool GuiScenarioRunner::tellSimulator (const juce::String& command) const

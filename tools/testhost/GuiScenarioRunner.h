@@ -32,6 +32,9 @@ private:
     /** Hands a command to the simulated instrument of the loaded module; false when
         the module has no simulator or did not take the command. */
     bool tellSimulator (const juce::String& command) const;
+    /** Hands a command to the open editor of the loaded module; false when it has no
+        editor hook or did not take the command. */
+    bool tellEditor (const juce::String& command) const;
     /** The address of a hook exported by the loaded module, or nullptr. */
     void* findModuleHook (const char* name) const;
 

@@ -93,6 +93,12 @@ void RecTrn::timerCallback()
     }
 }
 
+void RecTrn::resized()
+{
+    if (progBar != nullptr)
+        progBar->setSize (getWidth(), getHeight());
+}
+
 void RecTrn::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff191919));

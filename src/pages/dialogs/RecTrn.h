@@ -29,6 +29,8 @@ public:
 
     void buttonClicked (StsBut* button, int buttonId) override;
     void paint (juce::Graphics& g) override;
+    /** The transfer window covers the whole dialog at every size. */
+    void resized() override;
 
     /** The transfer window while a type is chosen, else nullptr. */
     ProgBar* getTransferWindow() const noexcept { return progBar.get(); }

@@ -103,16 +103,21 @@ void WriteSnd::showLogicOnDisplay()
     lcd->showObject (logic.destination, logic.category, logic.subcategory, logic.name, logic.categoryText, {}, {});
 }
 
-void WriteSnd::open (int width, int height, int mode)
+void WriteSnd::resized()
 {
-    setBounds (0, 0, width, height);
+    layoutChildren();
+}
+
+void WriteSnd::layoutChildren()
+{
+    const auto width = getWidth(), height = getHeight();
 
     // Centred: the display on the left, the list of destinations in the middle, WRITE
     // and CANCEL at the list's lower end on its right.
     const int e = (width - gridWidth - buttonWidth - 100) / 2;
     lcd->setPositionAndScale (e - 150, 120, 1.0f);
     const int gridX = e + 160, gridY = lcd->getHeight() + 48 - 8;
-    grid->setBounds (gridX, gridY, gridWidth, juce::jmin (gridHeight, height - gridY - 20));
+    grid->setBounds (gridX, gridY, gridWidth, juce::jmax (0, juce::jmin (gridHeight, height - gridY - 20)));
 
     const int buttonX = grid->getRight() + 40;
     int y = grid->getBottom() - buttonHeight;
@@ -130,6 +135,18 @@ void WriteSnd::open (int width, int height, int mode)
         b->setButtonBounds (lcd->getX() + 110, belowLcd, 106, buttonHeight);
     if (auto* b = getButton (subCategoryId))
         b->setButtonBounds (lcd->getX() + 110, belowLcd + 40, 106, buttonHeight);
+
+    // The rename box and the read-back window keep their places at the display.
+    if (renameBox != nullptr)
+        renameBox->setTopLeftPosition (lcd->getX(), lcd->getY() + 10);
+    if (progBar != nullptr)
+        progBar->setTopLeftPosition (lcd->getX() - 40, lcd->getBottom() + 120);
+}
+
+void WriteSnd::open (int width, int height, int mode)
+{
+    setBounds (0, 0, width, height);
+    layoutChildren();
 
     logic.open (mode);
     grid->selectObject (logic.destination, true);

@@ -46,7 +46,8 @@ public:
     void buttonClicked (StsBut* button, int buttonId) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void paint (juce::Graphics& g) override;
-    void resized() override {}
+    /** Follows the editor's size: the children are laid out again. */
+    void resized() override;
 
     /** The rename box: opened with the display's name; OK takes its text. */
     void openRenameBox();
@@ -66,6 +67,7 @@ public:
 
 private:
     void timerCallback() override;
+    void layoutChildren();
     void openReadBack();
     void closeReadBack();
     void showLogicOnDisplay();

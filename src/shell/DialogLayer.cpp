@@ -1,0 +1,220 @@
+#include "shell/DialogLayer.h"
+
+/** In front of every child of the host: takes the points the layer blocks and swallows
+    what reaches it. It wants the keyboard focus only while a dialog is open, so it never
+    takes it from the pages otherwise. */
+class DialogLayer::Shield final : public juce::Component,
+                                  private juce::FocusChangeListener
+{
+public:
+    explicit Shield (DialogLayer& l) : layer (l)
+    {
+        setOpaque (false);
+        setPaintingIsUnclipped (true);
+        setAccessible (false);
+        setWantsKeyboardFocus (false);
+        juce::Desktop::getInstance().addFocusChangeListener (this);
+    }
+
+    ~Shield() override
+    {
+        juce::Desktop::getInstance().removeFocusChangeListener (this);
+    }
+
+    bool hitTest (int x, int y) override { return layer.blocks (getPosition() + juce::Point<int> (x, y)); }
+
+    // The wheel would otherwise go on to the host and its parents.
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override {}
+    void mouseMagnify (const juce::MouseEvent&, float) override {}
+    bool keyPressed (const juce::KeyPress&) override { return true; }
+    bool keyStateChanged (bool) override { return true; }
+
+private:
+    // Whatever takes the focus while a dialog is open (a click that the host's window
+    // gets back, a page that grabs it), it does not stay under the dialog.
+    void globalFocusChanged (juce::Component* focused) override
+    {
+        if (focused != nullptr && focused != this && layer.getNumOpen() > 0)
+            layer.takeFocusFromPages();
+    }
+
+    DialogLayer& layer;
+};
+
+DialogLayer::DialogLayer (juce::Component& h) : host (h), shield (std::make_unique<Shield> (*this))
+{
+    // Adding the shield tells the host its children changed: nothing to arrange yet.
+    const juce::ScopedValueSetter<bool> quiet (arranging, true);
+    host.addAndMakeVisible (*shield);
+    shield->setAlwaysOnTop (true);
+    shield->setBounds (host.getLocalBounds());
+}
+
+DialogLayer::~DialogLayer()
+{
+    const juce::ScopedValueSetter<bool> quiet (arranging, true);
+    host.removeChildComponent (shield.get());
+    shield.reset();
+}
+
+juce::Component& DialogLayer::getShield() noexcept
+{
+    return *shield;
+}
+
+void DialogLayer::dropClosed()
+{
+    dialogs.erase (std::remove_if (dialogs.begin(), dialogs.end(),
+                                   [this] (const Entry& e) { return e.dialog == nullptr || e.dialog->getParentComponent() != &host; }),
+                   dialogs.end());
+}
+
+void DialogLayer::place (const Entry& entry) const
+{
+    if (entry.dialog != nullptr && entry.placement)
+        entry.dialog->setBounds (entry.placement (host.getWidth(), host.getHeight()));
+}
+
+void DialogLayer::open (juce::Component& dialog, Placement placement)
+{
+    jassert (dialog.getParentComponent() == &host);
+
+    const auto firstOpen = getNumOpen() == 0;
+    dialogs.erase (std::remove_if (dialogs.begin(), dialogs.end(), [&dialog] (const Entry& e) { return e.dialog == &dialog; }),
+                   dialogs.end());
+    dialogs.push_back ({ &dialog, std::move (placement) });
+
+    dialog.setAlwaysOnTop (true);
+    place (dialogs.back());
+    keepInFront();
+
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    if (firstOpen && focused != nullptr && focused != shield.get() && host.isParentOf (focused))
+        focusBefore = focused;
+    shield->setWantsKeyboardFocus (true);
+    takeFocusFromPages();
+}
+
+void DialogLayer::close (juce::Component& dialog)
+{
+    dialogs.erase (std::remove_if (dialogs.begin(), dialogs.end(), [&dialog] (const Entry& e) { return e.dialog == &dialog; }),
+                   dialogs.end());
+    dropClosed();
+
+    if (getNumOpen() > 0)
+        takeFocusFromPages();
+    else
+        returnFocus();
+}
+
+bool DialogLayer::isOpen (const juce::Component& dialog) const
+{
+    for (const auto& e : dialogs)
+        if (e.dialog == &dialog && e.dialog->getParentComponent() == &host)
+            return true;
+    return false;
+}
+
+juce::Component* DialogLayer::getTopDialog() const
+{
+    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
+        if (it->dialog != nullptr && it->dialog->getParentComponent() == &host)
+            return it->dialog.getComponent();
+    return nullptr;
+}
+
+int DialogLayer::getNumOpen() const
+{
+    int n = 0;
+    for (const auto& e : dialogs)
+        if (e.dialog != nullptr && e.dialog->getParentComponent() == &host)
+            ++n;
+    return n;
+}
+
+void DialogLayer::layout()
+{
+    shield->setBounds (host.getLocalBounds());
+    dropClosed();
+    for (const auto& e : dialogs)
+        place (e);
+}
+
+void DialogLayer::keepInFront()
+{
+    if (arranging)
+        return;
+
+    const juce::ScopedValueSetter<bool> once (arranging, true);
+    dropClosed();
+
+    std::vector<juce::Component*> wanted;
+    for (const auto& e : dialogs)
+        wanted.push_back (e.dialog.getComponent());
+    wanted.push_back (shield.get());
+
+    // Reordering repaints and moves the mouse's target: only when something came between.
+    const auto count = host.getNumChildComponents();
+    const auto first = count - (int) wanted.size();
+    bool inOrder = first >= 0;
+    for (size_t i = 0; inOrder && i < wanted.size(); ++i)
+        inOrder = host.getChildComponent (first + (int) i) == wanted[i];
+
+    if (! inOrder)
+        for (auto* c : wanted)
+        {
+            c->setAlwaysOnTop (true);
+            c->toFront (false);
+        }
+}
+
+bool DialogLayer::blocks (juce::Point<int> point) const
+{
+    if (auto* top = getTopDialog())
+    {
+        // Only the top dialog takes input, and only where it takes it itself.
+        if (top->getComponentAt (top->getLocalPoint (&host, point)) == nullptr)
+            return true;
+    }
+
+    return alsoBlocks != nullptr && alsoBlocks (point);
+}
+
+juce::Component* DialogLayer::findBeneath (juce::Point<int> point) const
+{
+    for (int i = host.getNumChildComponents(); --i >= 0;)
+    {
+        auto* child = host.getChildComponent (i);
+        if (child == shield.get())
+            continue;
+        if (auto* c = child->getComponentAt (child->getLocalPoint (&host, point)))
+            return c;
+    }
+    return nullptr;
+}
+
+void DialogLayer::takeFocusFromPages()
+{
+    auto* top = getTopDialog();
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    if (top == nullptr || focused == nullptr || focused == shield.get())
+        return;
+    // The focus of another window (the library window, the host's) is not the editor's to take.
+    if (! host.isParentOf (focused) || top == focused || top->isParentOf (focused))
+        return;
+    if (shield->isShowing())
+        shield->grabKeyboardFocus();
+}
+
+void DialogLayer::returnFocus()
+{
+    shield->setWantsKeyboardFocus (false);
+    if (shield->hasKeyboardFocus (false))
+    {
+        if (focusBefore != nullptr && focusBefore->isShowing())
+            focusBefore->grabKeyboardFocus();
+        else
+            shield->giveAwayKeyboardFocus();
+    }
+    focusBefore = nullptr;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "shell/PressGuardLogic.h"
+
+class DialogLayer;
+
+/** Watches the presses in a component (the editor's content) and has its dialog
+    layer's shield take the second press of a double click from a control that the first
+    press made appear under the pointer (PressGuardLogic). Message thread. */
+class PressGuard : public juce::MouseListener,
+                   private juce::Timer
+{
+public:
+    PressGuard (juce::Component& host, DialogLayer& layer);
+    ~PressGuard() override;
+
+    /** Whether a press at a point of the host is taken from what lies there now. */
+    bool blocks (juce::Point<int> point);
+
+    /** A press anywhere in the host (as a listener of its nested children). */
+    void mouseDown (const juce::MouseEvent& e) override;
+
+private:
+    void timerCallback() override;
+    /** Looks at the pressed point again; a control that came there makes JUCE find the
+        mouse's target anew, so the next press meets the shield. */
+    void look();
+
+    juce::Component& host;
+    DialogLayer& layer;
+    PressGuardLogic logic;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <juce_graphics/juce_graphics.h>
+
+/** Decides which presses are taken from a control that a press made appear under the
+    pointer (the program browser's list where the display was, CANCEL in START's place):
+    such a control takes no press within the double-click interval after it appeared,
+    near enough to the first press to make a double click with it. Targets are only
+    compared, never followed. Times are the platform's millisecond counter. */
+class PressGuardLogic
+{
+public:
+    /** The double-click distance of a mouse: closer presses can make a double click. */
+    static constexpr int nearPixels = 8;
+
+    explicit PressGuardLogic (int doubleClickMs) noexcept : interval (doubleClickMs) {}
+
+    /** A press reached target at point. */
+    void pressed (uint32_t now, juce::Point<int> point, const void* target) noexcept;
+    /** Whether a press at point now, which would reach beneath, is taken from it; the
+        first time beneath is not the pressed target counts as its appearance. */
+    bool blocks (uint32_t now, juce::Point<int> point, const void* beneath) noexcept;
+    /** Whether a press now could still be taken (the owner keeps looking while so). */
+    bool isWatching (uint32_t now) const noexcept;
+    bool isNearPress (juce::Point<int> point) const noexcept;
+    juce::Point<int> getPressPoint() const noexcept { return pressPoint; }
+    bool hasAppeared() const noexcept { return appeared; }
+
+private:
+    int interval;
+    bool pressSeen = false, appeared = false;
+    uint32_t pressTime = 0, appearTime = 0;
+    juce::Point<int> pressPoint;
+    const void* pressTarget = nullptr;
+};
