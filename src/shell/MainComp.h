@@ -73,6 +73,7 @@ public:
     void childrenChanged() override;
     /** The open dialogs, overlays and windows over the pages. */
     DialogLayer& getDialogs() noexcept { return dialogs; }
+    PressGuard& getPressGuard() noexcept { return pressGuard; }
 
     // Page switching and commands.
     void closeAllPages();

@@ -442,11 +442,13 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
     }
     else if (command == "dclick" && args.size() == 3)
     {
-        // Two presses well within the system's double-click interval, at one point.
+        // Two presses about 300 ms apart, a slow double click: within the system's
+        // double-click interval (400 ms), the second a pixel off the first, as a hand moves.
         moveTo (num (1), num (2));
         button (1, true);
         button (1, false);
-        pump (40);
+        pump (180);
+        moveTo (num (1) + 1, num (2));
         button (1, true);
         button (1, false);
         pump (150);

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "pages/PageMouse.h"
+#include "pages/program/PrgSelClass.h"
+#include "pages/program/ProgPanel.h"
+#include "platform/PlatformClock.h"
+#include "shell/PressGuard.h"
+#include "support/EditorOnZq6.h"
+#include "support/TestSupport.h"
+#include "widgets/LCD_Comp.h"
+#include "widgets/StsGrid.h"
+
+namespace
+{
+const int pressed = 1, other = 2;
+
+struct Query
+{
+    uint32_t at;
+    juce::Point<int> point;
+    const void* beneath;
+    bool blocked;
+};
+
+struct GuardCase
+{
+    const char* what;
+    uint32_t pressAt;
+    std::vector<Query> queries;
+};
+} // namespace
+
+TEST (PressGuardLogic, TakesOnlyTheSecondPressOfADoubleClickOnWhatTheFirstMadeAppear)
+{
+    const juce::Point<int> p (100, 100);
+    const GuardCase cases[] = {
+        { "the pressed control is still there", 1000, { { 1200, p, &pressed, false } } },
+        { "another control appeared", 1000, { { 1200, p, &other, true } } },
+        { "eight pixels away is no double click", 1000, { { 1200, p + juce::Point<int> (8, 0), &other, false },
+                                                         { 1200, p + juce::Point<int> (0, -8), &other, false } } },
+        { "it appeared after the interval", 1000, { { 1400, p, &other, false } } },
+        // Counted from its appearance: 100 ms after the press, so until 499 ms.
+        { "the interval runs from the appearance", 1000, { { 1100, p, &other, true }, { 1499, p, &other, true },
+                                                           { 1500, p, &other, false } } },
+        { "the counter wraps during the interval", 0xffffff00u, { { 0x00000010u, p, &other, true } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        PressGuardLogic logic (400);
+        EXPECT_FALSE (logic.blocks (c.pressAt, p, &other)) << "nothing is taken before a press";
+        logic.pressed (c.pressAt, p, &pressed);
+        for (const auto& q : c.queries)
+            EXPECT_EQ (logic.blocks (q.at, q.point, q.beneath), q.blocked) << q.at;
+    }
+}
+
+struct PressGuardInEditor : EditorOnZq6, ::testing::Test
+{
+    PressGuardInEditor()
+    {
+        main.runCommand (MainComp::aboutCommand, false);
+        main.setPlayMode (1);
+        pumpMessages (100);
+    }
+};
+
+TEST_F (PressGuardInEditor, TheBrowserListOpenedByAPressOnTheDisplayTakesNoPressUntilTheIntervalIsOver)
+{
+    auto& selector = *main.getProgramSelector();
+    const auto point = main.getLocalPoint (selector.lcd.get(), selector.lcd->getLocalBounds().getCentre());
+    auto* display = main.getComponentAt (point);
+    ASSERT_TRUE (display == selector.lcd.get() || selector.lcd->isParentOf (display));
+
+    ScopedManualClock clock (5000);
+    PageMouse mouse (main);
+    mouse.click (point);
+    // The press as JUCE's listeners see it, after the display took it.
+    main.getPressGuard().mouseDown (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), point.toFloat(), {}, 0.0f, 0.0f,
+                                                      0.0f, 0.0f, 0.0f, &main, display, juce::Time::getCurrentTime(),
+                                                      point.toFloat(), juce::Time::getCurrentTime(), 1, false));
+    pumpMessages (50);
+    ASSERT_TRUE (selector.browserOpen);
+
+    const auto programBefore = state.parameterTable.getValue (11);
+    auto& list = *selector.browser->list;
+    PlatformClock::setManualMilliseconds (5100);
+    EXPECT_EQ (main.getComponentAt (point), &main.getDialogs().getShield());
+    mouse.click (point);
+    pumpMessages (100);
+    EXPECT_EQ (state.parameterTable.getValue (11), programBefore);
+
+    // Past the interval the list takes the press under the pointer.
+    PlatformClock::setManualMilliseconds (5600);
+    auto* target = main.getComponentAt (point);
+    EXPECT_TRUE (target == &list || list.isParentOf (target));
+}
