@@ -346,17 +346,25 @@ void MainComp::setPlayMode (int mode)
     }
 }
 
+void MainComp::followPlayModePosition()
+{
+    if (! state.parameterTable.contains (playModePosition))
+        return;
+
+    // The bar shows the play mode the host and the arrangements keep in the parameter;
+    // the pages act on the same one (the plates' channel select, the mixer strip).
+    const auto mode = state.parameterTable.getValue (playModePosition);
+    if (mode == 1 || mode == 2)
+    {
+        state.PlayMode = mode;
+        appBar->setLit (appBar->programIndex, mode == 1);
+        appBar->setLit (appBar->multiIndex, mode == 2);
+    }
+}
+
 void MainComp::refreshAll()
 {
-    if (state.parameterTable.contains (playModePosition))
-    {
-        const auto mode = state.parameterTable.getValue (playModePosition);
-        if (mode == 1 || mode == 2)
-        {
-            appBar->setLit (appBar->programIndex, mode == 1);
-            appBar->setLit (appBar->multiIndex, mode == 2);
-        }
-    }
+    followPlayModePosition();
 
     for (auto code : { (int) PageSwitcher::mixer, (int) PageSwitcher::controls })
         if (pages.isShown (code))
@@ -511,6 +519,7 @@ void MainComp::timerCallback()
 
     timerPosition = 0;
     const auto mode = state.parameterTable.contains (playModePosition) ? state.parameterTable.getValue (playModePosition) : 0;
+    followPlayModePosition();
     if (mode != playMode)
     {
         closeAllPages();

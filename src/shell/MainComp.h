@@ -83,6 +83,9 @@ public:
     void handleAppBarCommand (int command);
     void runCommand (int command, bool on, int kind = 0, int channel = 0, int value = 0);
     void setPlayMode (int mode);
+    /** The play mode of the parameter (1 or 2) becomes the editor's: the controller
+        state's field and the bar's lit button. */
+    void followPlayModePosition();
     void refreshAll() override;
     /** Loads a program into a channel (0-15); a user's choice (viaHost) reports the
         channel's bank and number to the host, a choice made by the program only tells

@@ -20,7 +20,11 @@ void MainComp::buildProgramPages()
     programSelector = std::make_unique<PrgSelClass> (&voxletProcessor);
     addChildComponent (*programSelector);
     programSelector->addListener (this);
-    pages.addPage (PageSwitcher::programSelector, programSelector.get(), true, [this] (juce::Rectangle<int> area) {
+    // Below the mixer strip in program mode; outside it the strip is not shown, and the
+    // selector takes the whole content area rather than leave its band empty.
+    pages.addPage (PageSwitcher::programSelector, programSelector.get(), false, [this] (juce::Rectangle<int> area) {
+        if (mixerAsStrip && pages.isShown (PageSwitcher::mixer))
+            area = area.withTrimmedTop (MixerPageLogic::headerHeight);
         programSelector->showInArea (programSelector->channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
     });
 }

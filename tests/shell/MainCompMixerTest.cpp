@@ -4,6 +4,7 @@
 #include "pages/mixer/ChMixerComp.h"
 #include "pages/mixer/MixButt.h"
 #include "pages/mixer/Mixer_Channel.h"
+#include "pages/program/PrgSelClass.h"
 #include "shell/AppBar.h"
 #include "shell/MainComp.h"
 #include "shell/VoxletAudioProcessorEditor.h"
@@ -61,16 +62,33 @@ TEST_F (MixerInEditor, BarButtonsHaveTheirWidths)
     EXPECT_EQ (buttons[5]->getBounds(), juce::Rectangle<int> (347, 12, 90, 33));
 }
 
-TEST_F (MixerInEditor, HeaderPlateClickSelectsTheChannel)
+TEST_F (MixerInEditor, HeaderPlateClickOpensTheSelectorInThePlayModeThatTheBarShows)
 {
+    // A fresh editor is in program mode, as its lit PROGRAM says: the selector opens
+    // under the mixer strip.
+    EXPECT_TRUE (main.getAppBar()->buttons[main.getAppBar()->programIndex]->lit);
+    EXPECT_EQ (state.PlayMode, 1);
     mixer().getHeader().getPlate (3)->release();
     pumpMessages (50);
 
     EXPECT_EQ (state.currentChannel, 4);
     EXPECT_TRUE (mixer().pendingEvents.isEmpty());
-    // Outside program mode the channel's program selector opens without the strip.
+    EXPECT_TRUE (main.getPages().isShown (PageSwitcher::programSelector));
+    EXPECT_TRUE (main.isMixerStrip());
+    EXPECT_EQ (main.getProgramSelector()->getBounds(), juce::Rectangle<int> (16, 152, 996, 558));
+
+    // Multi mode from the host: the editor goes back to the mixer, PROGRAM goes out, and
+    // the selector takes the whole content area, with no empty band above it.
+    processor.setParameter (2305, 1.0f);
+    pumpMessages (100);
+    EXPECT_EQ (state.PlayMode, 2);
+    EXPECT_FALSE (main.getAppBar()->buttons[main.getAppBar()->programIndex]->lit);
+    EXPECT_TRUE (mixerShown());
+    mixer().getHeader().getPlate (3)->release();
+    pumpMessages (50);
     EXPECT_TRUE (main.getPages().isShown (PageSwitcher::programSelector));
     EXPECT_FALSE (mixerShown());
+    EXPECT_EQ (main.getProgramSelector()->getBounds(), juce::Rectangle<int> (16, 64, 996, 646));
 
     main.handleAppBarCommand (AppBar::mixer);
     mixer().getStrip (9)->getControl (3)->wheelMoved (1.0f);
