@@ -129,3 +129,25 @@ TEST_F (VptPage, AReportedValueIsWrittenIntoTheMap)
     page.writeMapByte (100000, 3, 1);
     EXPECT_EQ (program->data, before);
 }
+
+TEST_F (VptPage, TheWheelMovesTheListAndItsThumbAndTheStripGoesOnFromThere)
+{
+    auto& grid = page.getGrid();
+    ASSERT_TRUE (grid.hasThumb());
+    const auto thumbAtTop = grid.computeThumbY();
+    const juce::MouseEvent at (juce::Desktop::getInstance().getMainMouseSource(), { 100.0f, 100.0f }, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                               &grid, &grid, juce::Time::getCurrentTime(), { 100.0f, 100.0f }, juce::Time::getCurrentTime(), 1, false);
+    juce::MouseWheelDetails down {};
+    down.deltaY = -0.5f;
+
+    for (int i = 0; i < 3; ++i)
+        grid.mouseWheelMove (at, down);
+    EXPECT_EQ (grid.topRow, 3);
+    EXPECT_GT (grid.computeThumbY(), thumbAtTop);
+
+    // A press on the strip below the thumb steps on from the wheeled place.
+    const auto below = grid.computeThumbY() + grid.thumbHeight + 10;
+    grid.press (grid.getStripX() + 5, below, false);
+    grid.release();
+    EXPECT_EQ (grid.topRow, 4);
+}

@@ -122,7 +122,9 @@ void vptGrid::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDet
 {
     if (w.deltaY == 0.0f)
         return;
-    setTopRow (topRow + (w.deltaY > 0.0f ? -1 : 1));
+    // One row, moving the scroll position with the rows, so the thumb follows and the
+    // next step of the strip starts where the list is.
+    wheel (w.deltaY);
     repaint();
 }
 
