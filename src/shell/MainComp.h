@@ -190,6 +190,8 @@ public:
     Lib_Manager_Win* getLibraryWindow() const noexcept { return libraryWindow.get(); }
     /** The library manager's change message: 1113 deletes the window. */
     void libraryWindowChanged (juce::ChangeBroadcaster* source);
+    /** The editor repaints itself once a closed library window is gone. */
+    void repaintAfterLibraryWindow();
     /** False keeps the library window off the desktop, for tests that run without a display. */
     bool libraryWindowOnDesktop = true;
 

@@ -11,6 +11,7 @@ void MainComp::showLibraryWindow (bool open)
     if (! open)
     {
         libraryWindow.reset();
+        repaintAfterLibraryWindow();
         return;
     }
 
@@ -43,7 +44,22 @@ void MainComp::libraryWindowChanged (juce::ChangeBroadcaster* source)
 
     // The window goes once the content's own change callback has returned.
     if (libraryWindow->content->resultCode == libWindowDone)
+    {
         deleteAfterCallback (libraryWindow);
+        repaintAfterLibraryWindow();
+    }
+}
+
+void MainComp::repaintAfterLibraryWindow()
+{
+    // The display's notice of the area that the window uncovered can wait in its queue
+    // until the next event reaches the editor (the pointer coming in): the editor paints
+    // itself at once instead, after the window's deletion (queued before this).
+    juce::MessageManager::callAsync ([self = juce::Component::SafePointer<MainComp> (this)]
+    {
+        if (self != nullptr)
+            self->repaint();
+    });
 }
 
 //==============================================================================
