@@ -399,12 +399,15 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
         }
         return image;
     };
-    const auto regionDiffers = [] (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> r)
+    // More than `percent` per cent of the area's pixels differ (0: any pixel).
+    const auto regionDiffers = [] (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> r, double percent = 0.0)
     {
         r = r.getIntersection (a.getBounds()).getIntersection (b.getBounds());
+        const auto allowed = (int64_t) (percent / 100.0 * (double) r.getWidth() * (double) r.getHeight());
+        int64_t differing = 0;
         for (int y = r.getY(); y < r.getBottom(); ++y)
             for (int x = r.getX(); x < r.getRight(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y) && ++differing > allowed)
                     return true;
         return false;
     };
@@ -586,20 +589,23 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
                  }))
             s.fail ("the host was not told of " + args[1] + (args.size() == 3 ? " = " + args[2] : juce::String()));
     }
-    else if ((command == "expect-changed" || command == "expect-unchanged") && args.size() == 5)
+    else if ((command == "expect-changed" || command == "expect-unchanged") && (args.size() == 5 || args.size() == 6))
     {
+        // An optional sixth argument: the per cent of the area's pixels that may differ
+        // and still count as unchanged (a repaint's anti-aliasing where clip edges fell).
         const juce::Rectangle<int> r (num (1), num (2), num (3), num (4));
+        const auto percent = args.size() == 6 ? args[5].getDoubleValue() : 0.0;
         if (! s.markImage.isValid())
             s.fail ("no mark to compare with");
         else if (command == "expect-changed")
         {
-            if (! waitFor (2000, [&] { return regionDiffers (s.markImage, capture(), r); }))
+            if (! waitFor (2000, [&] { return regionDiffers (s.markImage, capture(), r, percent); }))
                 s.fail ("the window did not change in " + r.toString());
         }
         else
         {
             pump (300);
-            if (regionDiffers (s.markImage, capture(), r))
+            if (regionDiffers (s.markImage, capture(), r, percent))
                 s.fail ("the window changed in " + r.toString());
         }
     }
