@@ -1,5 +1,7 @@
 #include "shell/DialogLayer.h"
 
+#include <algorithm>
+
 /** In front of every child of the host: takes the points the layer blocks and swallows
     what reaches it. It wants the keyboard focus only while a dialog is open, so it never
     takes it from the pages otherwise. */
@@ -79,7 +81,6 @@ void DialogLayer::open (juce::Component& dialog, Placement placement)
 {
     jassert (dialog.getParentComponent() == &host);
 
-    const auto firstOpen = getNumOpen() == 0;
     dialogs.erase (std::remove_if (dialogs.begin(), dialogs.end(), [&dialog] (const Entry& e) { return e.dialog == &dialog; }),
                    dialogs.end());
     dialogs.push_back ({ &dialog, std::move (placement) });
@@ -88,9 +89,6 @@ void DialogLayer::open (juce::Component& dialog, Placement placement)
     place (dialogs.back());
     keepInFront();
 
-    auto* focused = juce::Component::getCurrentlyFocusedComponent();
-    if (firstOpen && focused != nullptr && focused != shield.get() && host.isParentOf (focused))
-        focusBefore = focused;
     shield->setWantsKeyboardFocus (true);
     takeFocusFromPages();
 }
@@ -202,6 +200,14 @@ void DialogLayer::takeFocusFromPages()
     // The focus of another window (the library window, the host's) is not the editor's to take.
     if (! host.isParentOf (focused) || top == focused || top->isParentOf (focused))
         return;
+
+    // What a page held (the footer's key player) goes back to it when the last dialog
+    // closes; what a dialog under the top one held goes with that dialog.
+    const auto inADialog = std::any_of (dialogs.begin(), dialogs.end(), [focused] (const Entry& e)
+                                        { return e.dialog != nullptr && (e.dialog == focused || e.dialog->isParentOf (focused)); });
+    if (focusBefore == nullptr && ! inADialog)
+        focusBefore = focused;
+
     if (shield->isShowing())
         shield->grabKeyboardFocus();
 }
