@@ -4,8 +4,8 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "frame/PageSwitcher.h"
 #include "shell/DialogLayer.h"
-#include "shell/PageSwitcher.h"
 #include "shell/PressGuard.h"
 #include "shell/ShellEventRouter.h"
 #include "widgets/ListenerInterfaces.h"

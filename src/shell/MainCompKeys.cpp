@@ -2,9 +2,9 @@
 // wheels and octave map do.
 
 #include "core/MidiCntrState.h"
+#include "frame/ShellPage.h"
 #include "pages/keys/KeyBrd.h"
 #include "shell/MainComp.h"
-#include "shell/ShellPage.h"
 
 namespace
 {
