@@ -3,8 +3,8 @@
 #include <algorithm>
 
 /** In front of every child of the host: takes the points the layer blocks and swallows
-    what reaches it. It wants the keyboard focus only while a dialog is open, so it never
-    takes it from the pages otherwise. */
+    the presses and wheels that reach it. While a dialog is open it holds the keyboard
+    focus, so keys go on to its parents only, never to a page; otherwise it wants none. */
 class DialogLayer::Shield final : public juce::Component,
                                   private juce::FocusChangeListener
 {
@@ -28,8 +28,6 @@ public:
     // The wheel would otherwise go on to the host and its parents.
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override {}
     void mouseMagnify (const juce::MouseEvent&, float) override {}
-    bool keyPressed (const juce::KeyPress&) override { return true; }
-    bool keyStateChanged (bool) override { return true; }
 
 private:
     // Whatever takes the focus while a dialog is open (a click that the host's window

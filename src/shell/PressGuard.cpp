@@ -6,6 +6,8 @@
 namespace
 {
 constexpr int lookEveryMs = 10;
+/** The longest step of the guard's clock between two looks. */
+constexpr uint32_t longestStepMs = 50;
 }
 
 PressGuard::PressGuard (juce::Component& h, DialogLayer& l)
@@ -20,9 +22,22 @@ PressGuard::~PressGuard()
     host.removeMouseListener (this);
 }
 
+uint32_t PressGuard::guardTime (bool restart)
+{
+    // The guard's time runs while the editor can take input: a stall of the message
+    // thread (heavy work after a press, a slow machine) counts as one short step, so the
+    // presses that waited in the queue during it still meet the guard.
+    const auto now = PlatformClock::millisecondCounter();
+    if (restart)
+        lastClock = now;
+    guardClock += juce::jmin ((uint32_t) (now - lastClock), longestStepMs);
+    lastClock = now;
+    return guardClock;
+}
+
 bool PressGuard::blocks (juce::Point<int> point)
 {
-    const auto now = PlatformClock::millisecondCounter();
+    const auto now = guardTime (false);
     if (! logic.isWatching (now) || ! logic.isNearPress (point))
         return false;
     return logic.blocks (now, point, layer.findBeneath (point));
@@ -34,10 +49,21 @@ void PressGuard::mouseDown (const juce::MouseEvent& e)
     if (e.originalComponent == nullptr || e.originalComponent == &layer.getShield())
         return;
 
-    logic.pressed (PlatformClock::millisecondCounter(), e.getEventRelativeTo (&host).getPosition(), e.originalComponent);
+    logic.pressed (guardTime (true), e.getEventRelativeTo (&host).getPosition(), e.originalComponent);
     // What the press changed at once (a button that hides and shows another in its place).
     look();
     startTimer (lookEveryMs);
+}
+
+void PressGuard::mouseUp (const juce::MouseEvent& e)
+{
+    if (e.originalComponent == nullptr || e.originalComponent == &layer.getShield())
+        return;
+
+    logic.released (guardTime (false));
+    look();
+    if (logic.isWatching (guardTime (false)))
+        startTimer (lookEveryMs);
 }
 
 void PressGuard::look()
@@ -51,7 +77,7 @@ void PressGuard::look()
 
 void PressGuard::timerCallback()
 {
-    if (logic.isWatching (PlatformClock::millisecondCounter()))
+    if (logic.isWatching (guardTime (false)))
     {
         look();
         return;

@@ -21,9 +21,13 @@ public:
 
     /** A press anywhere in the host (as a listener of its nested children). */
     void mouseDown (const juce::MouseEvent& e) override;
+    /** Its release, after the control under it has acted. */
+    void mouseUp (const juce::MouseEvent& e) override;
 
 private:
     void timerCallback() override;
+    /** The guard's clock; restart begins a new press's time without the idle before it. */
+    uint32_t guardTime (bool restart);
     /** Looks at the pressed point again; a control that came there makes JUCE find the
         mouse's target anew, so the next press meets the shield. */
     void look();
@@ -31,4 +35,5 @@ private:
     juce::Component& host;
     DialogLayer& layer;
     PressGuardLogic logic;
+    uint32_t guardClock = 0, lastClock = 0;
 };

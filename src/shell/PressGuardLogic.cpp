@@ -6,9 +6,15 @@ void PressGuardLogic::pressed (uint32_t now, juce::Point<int> point, const void*
 {
     pressSeen = true;
     appeared = false;
-    pressTime = now;
+    watchStart = now;
     pressPoint = point;
     pressTarget = target;
+}
+
+void PressGuardLogic::released (uint32_t now) noexcept
+{
+    if (pressSeen && ! appeared)
+        watchStart = now;
 }
 
 bool PressGuardLogic::isNearPress (juce::Point<int> point) const noexcept
@@ -21,7 +27,7 @@ bool PressGuardLogic::isWatching (uint32_t now) const noexcept
     if (! pressSeen)
         return false;
     // Differences of the wrapping counter, so the guard survives its wrap.
-    return (uint32_t) (now - (appeared ? appearTime : pressTime)) < (uint32_t) interval;
+    return (uint32_t) (now - (appeared ? appearTime : watchStart)) < (uint32_t) interval;
 }
 
 bool PressGuardLogic::blocks (uint32_t now, juce::Point<int> point, const void* beneath) noexcept

@@ -18,6 +18,9 @@ public:
 
     /** A press reached target at point. */
     void pressed (uint32_t now, juce::Point<int> point, const void* target) noexcept;
+    /** The press was let go: a button acts on its release, so what it shows appears then,
+        and the look for it runs from here. */
+    void released (uint32_t now) noexcept;
     /** Whether a press at point now, which would reach beneath, is taken from it; the
         first time beneath is not the pressed target counts as its appearance. */
     bool blocks (uint32_t now, juce::Point<int> point, const void* beneath) noexcept;
@@ -30,7 +33,7 @@ public:
 private:
     int interval;
     bool pressSeen = false, appeared = false;
-    uint32_t pressTime = 0, appearTime = 0;
+    uint32_t watchStart = 0, appearTime = 0;
     juce::Point<int> pressPoint;
     const void* pressTarget = nullptr;
 };

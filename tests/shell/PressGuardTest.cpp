@@ -25,7 +25,7 @@ struct Query
 struct GuardCase
 {
     const char* what;
-    uint32_t pressAt;
+    uint32_t pressAt, releaseAt; // 0: no release
     std::vector<Query> queries;
 };
 } // namespace
@@ -34,15 +34,17 @@ TEST (PressGuardLogic, TakesOnlyTheSecondPressOfADoubleClickOnWhatTheFirstMadeAp
 {
     const juce::Point<int> p (100, 100);
     const GuardCase cases[] = {
-        { "the pressed control is still there", 1000, { { 1200, p, &pressed, false } } },
-        { "another control appeared", 1000, { { 1200, p, &other, true } } },
-        { "eight pixels away is no double click", 1000, { { 1200, p + juce::Point<int> (8, 0), &other, false },
-                                                         { 1200, p + juce::Point<int> (0, -8), &other, false } } },
-        { "it appeared after the interval", 1000, { { 1400, p, &other, false } } },
+        { "the pressed control is still there", 1000, 1080, { { 1200, p, &pressed, false } } },
+        { "another control appeared", 1000, 1080, { { 1200, p, &other, true } } },
+        { "eight pixels away is no double click", 1000, 0, { { 1200, p + juce::Point<int> (8, 0), &other, false },
+                                                            { 1200, p + juce::Point<int> (0, -8), &other, false } } },
+        { "it appeared after the interval", 1000, 0, { { 1400, p, &other, false } } },
         // Counted from its appearance: 100 ms after the press, so until 499 ms.
-        { "the interval runs from the appearance", 1000, { { 1100, p, &other, true }, { 1499, p, &other, true },
-                                                           { 1500, p, &other, false } } },
-        { "the counter wraps during the interval", 0xffffff00u, { { 0x00000010u, p, &other, true } } },
+        { "the interval runs from the appearance", 1000, 0, { { 1100, p, &other, true }, { 1499, p, &other, true },
+                                                              { 1500, p, &other, false } } },
+        // A button acts on its release: what it shows may appear long after the press.
+        { "a long press: the look runs from its release", 1000, 1500, { { 1700, p, &other, true } } },
+        { "the counter wraps during the interval", 0xffffff00u, 0, { { 0x00000010u, p, &other, true } } },
     };
 
     for (const auto& c : cases)
@@ -51,6 +53,8 @@ TEST (PressGuardLogic, TakesOnlyTheSecondPressOfADoubleClickOnWhatTheFirstMadeAp
         PressGuardLogic logic (400);
         EXPECT_FALSE (logic.blocks (c.pressAt, p, &other)) << "nothing is taken before a press";
         logic.pressed (c.pressAt, p, &pressed);
+        if (c.releaseAt != 0)
+            logic.released (c.releaseAt);
         for (const auto& q : c.queries)
             EXPECT_EQ (logic.blocks (q.at, q.point, q.beneath), q.blocked) << q.at;
     }
@@ -85,14 +89,28 @@ TEST_F (PressGuardInEditor, TheBrowserListOpenedByAPressOnTheDisplayTakesNoPress
 
     const auto programBefore = state.parameterTable.getValue (11);
     auto& list = *selector.browser->list;
-    PlatformClock::setManualMilliseconds (5100);
+    // The guard looks every 10 ms while it watches.
+    const auto runClockTo = [&] (uint32_t ms)
+    {
+        for (auto t = PlatformClock::millisecondCounter(); t < ms; t += 10)
+        {
+            PlatformClock::setManualMilliseconds (t + 10);
+            main.getComponentAt (point);
+        }
+    };
+    runClockTo (5100);
     EXPECT_EQ (main.getComponentAt (point), &main.getDialogs().getShield());
     mouse.click (point);
     pumpMessages (100);
     EXPECT_EQ (state.parameterTable.getValue (11), programBefore);
 
+    // A stall of the editor counts as one short step: a press that waited through it is
+    // still a double click's.
+    PlatformClock::setManualMilliseconds (6000);
+    EXPECT_EQ (main.getComponentAt (point), &main.getDialogs().getShield());
+
     // Past the interval the list takes the press under the pointer.
-    PlatformClock::setManualMilliseconds (5600);
+    runClockTo (6400);
     auto* target = main.getComponentAt (point);
     EXPECT_TRUE (target == &list || list.isParentOf (target));
 }

@@ -168,7 +168,7 @@ void vptGrid::paint (juce::Graphics& g)
                 if (centred[c])
                     g.drawText (text, xs[c], y, widths[c], gridRowHeight, juce::Justification::centred, true);
                 else
-                    g.drawText (text, xs[c] + 7, y, widths[c] - 7, gridRowHeight, juce::Justification::centredLeft, true);
+                    g.drawText (text, xs[c] + 7, y, juce::jmax (0, widths[c] - 7), gridRowHeight, juce::Justification::centredLeft, true);
             }
         }
     }
