@@ -5,10 +5,8 @@
 
 namespace
 {
-constexpr int lookEveryMs = 10;
-/** The longest step of the guard's clock between two looks. */
-constexpr uint32_t longestStepMs = 50;
-}
+constexpr uint32_t lookEveryMs = 10;
+} // namespace
 
 PressGuard::PressGuard (juce::Component& h, DialogLayer& l)
     : host (h), layer (l), logic (juce::MouseEvent::getDoubleClickTimeout())
@@ -22,22 +20,15 @@ PressGuard::~PressGuard()
     host.removeMouseListener (this);
 }
 
-uint32_t PressGuard::guardTime (bool restart)
+uint32_t PressGuard::guardTime() const
 {
-    // The guard's time runs while the editor can take input: a stall of the message
-    // thread (heavy work after a press, a slow machine) counts as one short step, so the
-    // presses that waited in the queue during it still meet the guard.
-    const auto now = PlatformClock::millisecondCounter();
-    if (restart)
-        lastClock = now;
-    guardClock += juce::jmin ((uint32_t) (now - lastClock), longestStepMs);
-    lastClock = now;
-    return guardClock;
+    const auto sinceLook = PlatformClock::millisecondCounter() - lastLook;
+    return responsiveTime + juce::jmin (sinceLook, 2 * lookEveryMs);
 }
 
 bool PressGuard::blocks (juce::Point<int> point)
 {
-    const auto now = guardTime (false);
+    const auto now = guardTime();
     if (! logic.isWatching (now) || ! logic.isNearPress (point))
         return false;
     return logic.blocks (now, point, layer.findBeneath (point));
@@ -49,10 +40,11 @@ void PressGuard::mouseDown (const juce::MouseEvent& e)
     if (e.originalComponent == nullptr || e.originalComponent == &layer.getShield())
         return;
 
-    logic.pressed (guardTime (true), e.getEventRelativeTo (&host).getPosition(), e.originalComponent);
+    lastLook = PlatformClock::millisecondCounter();
+    logic.pressed (guardTime(), e.getEventRelativeTo (&host).getPosition(), e.originalComponent);
     // What the press changed at once (a button that hides and shows another in its place).
     look();
-    startTimer (lookEveryMs);
+    startTimer ((int) lookEveryMs);
 }
 
 void PressGuard::mouseUp (const juce::MouseEvent& e)
@@ -60,10 +52,13 @@ void PressGuard::mouseUp (const juce::MouseEvent& e)
     if (e.originalComponent == nullptr || e.originalComponent == &layer.getShield())
         return;
 
-    logic.released (guardTime (false));
+    logic.released (guardTime());
     look();
-    if (logic.isWatching (guardTime (false)))
-        startTimer (lookEveryMs);
+    if (! isTimerRunning() && logic.isWatching (guardTime()))
+    {
+        lastLook = PlatformClock::millisecondCounter();
+        startTimer ((int) lookEveryMs);
+    }
 }
 
 void PressGuard::look()
@@ -77,7 +72,15 @@ void PressGuard::look()
 
 void PressGuard::timerCallback()
 {
-    if (logic.isWatching (guardTime (false)))
+    // The guard's time runs while the editor takes its input as it comes. A look that
+    // comes late was kept waiting by the editor's work, and so was the input queued
+    // meanwhile (a second press made in time): its step counts as one look's.
+    const auto now = PlatformClock::millisecondCounter();
+    const auto step = now - lastLook;
+    responsiveTime += step <= 2 * lookEveryMs ? step : lookEveryMs;
+    lastLook = now;
+
+    if (logic.isWatching (guardTime()))
     {
         look();
         return;

@@ -26,8 +26,8 @@ public:
 
 private:
     void timerCallback() override;
-    /** The guard's clock; restart begins a new press's time without the idle before it. */
-    uint32_t guardTime (bool restart);
+    /** The guard's clock: it runs while the editor takes its input as it comes. */
+    uint32_t guardTime() const;
     /** Looks at the pressed point again; a control that came there makes JUCE find the
         mouse's target anew, so the next press meets the shield. */
     void look();
@@ -35,5 +35,5 @@ private:
     juce::Component& host;
     DialogLayer& layer;
     PressGuardLogic logic;
-    uint32_t guardClock = 0, lastClock = 0;
+    uint32_t responsiveTime = 0, lastLook = 0;
 };

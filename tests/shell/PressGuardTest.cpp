@@ -89,28 +89,29 @@ TEST_F (PressGuardInEditor, TheBrowserListOpenedByAPressOnTheDisplayTakesNoPress
 
     const auto programBefore = state.parameterTable.getValue (11);
     auto& list = *selector.browser->list;
-    // The guard looks every 10 ms while it watches.
-    const auto runClockTo = [&] (uint32_t ms)
+    // The guard looks every 10 ms; each step of the clock gives it a look.
+    const auto runClock = [&] (int ms)
     {
-        for (auto t = PlatformClock::millisecondCounter(); t < ms; t += 10)
+        for (int t = 0; t < ms; t += 10)
         {
-            PlatformClock::setManualMilliseconds (t + 10);
-            main.getComponentAt (point);
+            PlatformClock::setManualMilliseconds (PlatformClock::millisecondCounter() + 10);
+            pumpMessages (12);
         }
     };
-    runClockTo (5100);
+    runClock (100);
     EXPECT_EQ (main.getComponentAt (point), &main.getDialogs().getShield());
     mouse.click (point);
-    pumpMessages (100);
+    pumpMessages (50);
     EXPECT_EQ (state.parameterTable.getValue (11), programBefore);
 
-    // A stall of the editor counts as one short step: a press that waited through it is
-    // still a double click's.
-    PlatformClock::setManualMilliseconds (6000);
+    // The editor kept busy for most of a second: its late look counts as one look's time,
+    // so a press that waited in the queue meanwhile still counts as the double click's.
+    PlatformClock::setManualMilliseconds (PlatformClock::millisecondCounter() + 900);
+    pumpMessages (12);
     EXPECT_EQ (main.getComponentAt (point), &main.getDialogs().getShield());
 
     // Past the interval the list takes the press under the pointer.
-    runClockTo (6400);
+    runClock (400);
     auto* target = main.getComponentAt (point);
-    EXPECT_TRUE (target == &list || list.isParentOf (target));
+    EXPECT_TRUE (target == &list || list.isParentOf (target)) << (target != nullptr ? typeid (*target).name() : "none");
 }
