@@ -6,6 +6,12 @@
 namespace
 {
 constexpr uint32_t lookEveryMs = 10;
+
+void lookForThePointersTargetAgain()
+{
+    for (auto& source : juce::Desktop::getInstance().getMouseSources())
+        source.triggerFakeMove();
+}
 } // namespace
 
 PressGuard::PressGuard (juce::Component& h, DialogLayer& l)
@@ -20,28 +26,54 @@ PressGuard::~PressGuard()
     host.removeMouseListener (this);
 }
 
-uint32_t PressGuard::guardTime() const
+PressGuardLogic::Moment PressGuard::moment() const
 {
     const auto sinceLook = PlatformClock::millisecondCounter() - lastLook;
-    return responsiveTime + juce::jmin (sinceLook, 2 * lookEveryMs);
+    return { editorTime + juce::jmin (sinceLook, 2 * lookEveryMs), inputTime };
+}
+
+void PressGuard::noteInput (const juce::MouseEvent& e)
+{
+    inputTime = (uint32_t) e.eventTime.toMilliseconds();
+    lastInputPosition = e.getScreenPosition();
 }
 
 bool PressGuard::blocks (juce::Point<int> point)
 {
-    const auto now = guardTime();
+    const auto now = moment();
     if (! logic.isWatching (now) || ! logic.isNearPress (point))
         return false;
     return logic.blocks (now, point, layer.findBeneath (point));
 }
 
+void PressGuard::mouseMove (const juce::MouseEvent& e)
+{
+    // A move to where the pointer already was is JUCE's own, made to look for its target
+    // again, and carries no time of the player's.
+    if (e.getScreenPosition() == lastInputPosition)
+        return;
+    noteInput (e);
+
+    // The player moved on after the interval while the shield held the pointer: the
+    // control under it takes the next press.
+    if (e.originalComponent == &layer.getShield() && ! blocks (e.getEventRelativeTo (&host).getPosition()))
+        lookForThePointersTargetAgain();
+}
+
+void PressGuard::mouseDrag (const juce::MouseEvent& e)
+{
+    noteInput (e);
+}
+
 void PressGuard::mouseDown (const juce::MouseEvent& e)
 {
+    noteInput (e);
     // Presses that the shield took are not presses of a control.
     if (e.originalComponent == nullptr || e.originalComponent == &layer.getShield())
         return;
 
     lastLook = PlatformClock::millisecondCounter();
-    logic.pressed (guardTime(), e.getEventRelativeTo (&host).getPosition(), e.originalComponent);
+    logic.pressed (moment(), e.getEventRelativeTo (&host).getPosition(), e.originalComponent);
     // What the press changed at once (a button that hides and shows another in its place).
     look();
     startTimer ((int) lookEveryMs);
@@ -49,12 +81,13 @@ void PressGuard::mouseDown (const juce::MouseEvent& e)
 
 void PressGuard::mouseUp (const juce::MouseEvent& e)
 {
+    noteInput (e);
     if (e.originalComponent == nullptr || e.originalComponent == &layer.getShield())
         return;
 
-    logic.released (guardTime());
+    logic.released (moment());
     look();
-    if (! isTimerRunning() && logic.isWatching (guardTime()))
+    if (! isTimerRunning() && logic.isWatching (moment()))
     {
         lastLook = PlatformClock::millisecondCounter();
         startTimer ((int) lookEveryMs);
@@ -66,21 +99,20 @@ void PressGuard::look()
     const auto appearedBefore = logic.hasAppeared();
     blocks (logic.getPressPoint());
     if (logic.hasAppeared() && ! appearedBefore)
-        for (auto& source : juce::Desktop::getInstance().getMouseSources())
-            source.triggerFakeMove();
+        lookForThePointersTargetAgain();
 }
 
 void PressGuard::timerCallback()
 {
-    // The guard's time runs while the editor takes its input as it comes. A look that
-    // comes late was kept waiting by the editor's work, and so was the input queued
-    // meanwhile (a second press made in time): its step counts as one look's.
+    // The editor's clock runs while it takes its input as it comes. A look that comes
+    // late was kept waiting by the editor's work, and so was the input queued meanwhile
+    // (a second press made in time): its step counts as one look's.
     const auto now = PlatformClock::millisecondCounter();
     const auto step = now - lastLook;
-    responsiveTime += step <= 2 * lookEveryMs ? step : lookEveryMs;
+    editorTime += step <= 2 * lookEveryMs ? step : lookEveryMs;
     lastLook = now;
 
-    if (logic.isWatching (guardTime()))
+    if (logic.isWatching (moment()))
     {
         look();
         return;
@@ -89,6 +121,5 @@ void PressGuard::timerCallback()
     stopTimer();
     // The shield may still be the mouse's target: the control under it gets the next press.
     if (logic.hasAppeared())
-        for (auto& source : juce::Desktop::getInstance().getMouseSources())
-            source.triggerFakeMove();
+        lookForThePointersTargetAgain();
 }

@@ -21,13 +21,18 @@ public:
 
     /** A press anywhere in the host (as a listener of its nested children). */
     void mouseDown (const juce::MouseEvent& e) override;
+    /** Moves and drags give the time of the player's input. */
+    void mouseMove (const juce::MouseEvent& e) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
     /** Its release, after the control under it has acted. */
     void mouseUp (const juce::MouseEvent& e) override;
 
 private:
     void timerCallback() override;
-    /** The guard's clock: it runs while the editor takes its input as it comes. */
-    uint32_t guardTime() const;
+    /** Now on the editor's clock, which runs while the editor takes its input as it comes,
+        and on the player's, the time of the latest input event. */
+    PressGuardLogic::Moment moment() const;
+    void noteInput (const juce::MouseEvent& e);
     /** Looks at the pressed point again; a control that came there makes JUCE find the
         mouse's target anew, so the next press meets the shield. */
     void look();
@@ -35,5 +40,6 @@ private:
     juce::Component& host;
     DialogLayer& layer;
     PressGuardLogic logic;
-    uint32_t responsiveTime = 0, lastLook = 0;
+    uint32_t editorTime = 0, lastLook = 0, inputTime = 0;
+    juce::Point<int> lastInputPosition;
 };

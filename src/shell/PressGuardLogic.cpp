@@ -2,19 +2,19 @@
 
 #include <cstdlib>
 
-void PressGuardLogic::pressed (uint32_t now, juce::Point<int> point, const void* target) noexcept
+void PressGuardLogic::pressed (Moment now, juce::Point<int> point, const void* target) noexcept
 {
     pressSeen = true;
     appeared = false;
-    watchStart = now;
+    start = now;
     pressPoint = point;
     pressTarget = target;
 }
 
-void PressGuardLogic::released (uint32_t now) noexcept
+void PressGuardLogic::released (Moment now) noexcept
 {
     if (pressSeen && ! appeared)
-        watchStart = now;
+        start = now;
 }
 
 bool PressGuardLogic::isNearPress (juce::Point<int> point) const noexcept
@@ -22,15 +22,14 @@ bool PressGuardLogic::isNearPress (juce::Point<int> point) const noexcept
     return pressSeen && std::abs (point.x - pressPoint.x) < nearPixels && std::abs (point.y - pressPoint.y) < nearPixels;
 }
 
-bool PressGuardLogic::isWatching (uint32_t now) const noexcept
+bool PressGuardLogic::isWatching (Moment now) const noexcept
 {
-    if (! pressSeen)
-        return false;
-    // Differences of the wrapping counter, so the guard survives its wrap.
-    return (uint32_t) (now - (appeared ? appearTime : watchStart)) < (uint32_t) interval;
+    // Differences of the wrapping clocks, so the guard survives their wrap.
+    return pressSeen && (uint32_t) (now.editor - start.editor) < (uint32_t) interval
+           && (uint32_t) (now.input - start.input) < (uint32_t) interval;
 }
 
-bool PressGuardLogic::blocks (uint32_t now, juce::Point<int> point, const void* beneath) noexcept
+bool PressGuardLogic::blocks (Moment now, juce::Point<int> point, const void* beneath) noexcept
 {
     if (! isWatching (now) || ! isNearPress (point))
         return false;
@@ -40,6 +39,6 @@ bool PressGuardLogic::blocks (uint32_t now, juce::Point<int> point, const void* 
         return false;
 
     appeared = true;
-    appearTime = now;
+    start = now;
     return true;
 }

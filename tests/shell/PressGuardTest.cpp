@@ -16,7 +16,7 @@ const int pressed = 1, other = 2;
 
 struct Query
 {
-    uint32_t at;
+    PressGuardLogic::Moment at;
     juce::Point<int> point;
     const void* beneath;
     bool blocked;
@@ -25,26 +25,36 @@ struct Query
 struct GuardCase
 {
     const char* what;
-    uint32_t pressAt, releaseAt; // 0: no release
+    PressGuardLogic::Moment pressAt, releaseAt; // releaseAt.editor 0: no release
     std::vector<Query> queries;
 };
+
+// Both clocks in step, as while the editor keeps up with its input.
+PressGuardLogic::Moment both (uint32_t ms) { return { ms, ms }; }
 } // namespace
 
 TEST (PressGuardLogic, TakesOnlyTheSecondPressOfADoubleClickOnWhatTheFirstMadeAppear)
 {
     const juce::Point<int> p (100, 100);
     const GuardCase cases[] = {
-        { "the pressed control is still there", 1000, 1080, { { 1200, p, &pressed, false } } },
-        { "another control appeared", 1000, 1080, { { 1200, p, &other, true } } },
-        { "eight pixels away is no double click", 1000, 0, { { 1200, p + juce::Point<int> (8, 0), &other, false },
-                                                            { 1200, p + juce::Point<int> (0, -8), &other, false } } },
-        { "it appeared after the interval", 1000, 0, { { 1400, p, &other, false } } },
+        { "the pressed control is still there", both (1000), both (1080), { { both (1200), p, &pressed, false } } },
+        { "another control appeared", both (1000), both (1080), { { both (1200), p, &other, true } } },
+        { "eight pixels away is no double click", both (1000), {}, { { both (1200), p + juce::Point<int> (8, 0), &other, false },
+                                                                  { both (1200), p + juce::Point<int> (0, -8), &other, false } } },
+        { "it appeared after the interval", both (1000), {}, { { both (1400), p, &other, false } } },
         // Counted from its appearance: 100 ms after the press, so until 499 ms.
-        { "the interval runs from the appearance", 1000, 0, { { 1100, p, &other, true }, { 1499, p, &other, true },
-                                                              { 1500, p, &other, false } } },
+        { "the interval runs from the appearance", both (1000), {}, { { both (1100), p, &other, true }, { both (1499), p, &other, true },
+                                                                    { both (1500), p, &other, false } } },
         // A button acts on its release: what it shows may appear long after the press.
-        { "a long press: the look runs from its release", 1000, 1500, { { 1700, p, &other, true } } },
-        { "the counter wraps during the interval", 0xffffff00u, 0, { { 0x00000010u, p, &other, true } } },
+        { "a long press: the look runs from its release", both (1000), both (1500), { { both (1700), p, &other, true } } },
+        { "the counters wrap during the interval", both (0xffffff00u), {}, { { both (0x00000010u), p, &other, true } } },
+        // A busy editor: its own clock ran 100 ms while the player's ran on.
+        { "a press made in time that waited in a busy queue", both (1000), {}, { { both (1050), p, &other, true },
+                                                                                 { { 1150, 1390 }, p, &other, true } } },
+        { "a press made after the interval while the editor was busy", both (1000), {}, { { both (1050), p, &other, true },
+                                                                                          { { 1150, 1450 }, p, &other, false } } },
+        { "the editor's clock ends it while no input comes", both (1000), {}, { { both (1050), p, &other, true },
+                                                                               { { 1450, 1050 }, p, &other, false } } },
     };
 
     for (const auto& c : cases)
@@ -53,10 +63,10 @@ TEST (PressGuardLogic, TakesOnlyTheSecondPressOfADoubleClickOnWhatTheFirstMadeAp
         PressGuardLogic logic (400);
         EXPECT_FALSE (logic.blocks (c.pressAt, p, &other)) << "nothing is taken before a press";
         logic.pressed (c.pressAt, p, &pressed);
-        if (c.releaseAt != 0)
+        if (c.releaseAt.editor != 0)
             logic.released (c.releaseAt);
         for (const auto& q : c.queries)
-            EXPECT_EQ (logic.blocks (q.at, q.point, q.beneath), q.blocked) << q.at;
+            EXPECT_EQ (logic.blocks (q.at, q.point, q.beneath), q.blocked) << q.at.editor << " " << q.at.input;
     }
 }
 
