@@ -8,6 +8,7 @@ bool Vst3ControllerLink::attach (juce::AudioProcessorListener* newListener)
     if (found == nullptr)
         return false;
 
+    const juce::ScopedLock sl (lock);
     listener = newListener;
     controller = found;
     return true;
@@ -15,6 +16,7 @@ bool Vst3ControllerLink::attach (juce::AudioProcessorListener* newListener)
 
 void Vst3ControllerLink::detach (juce::AudioProcessorListener* oldListener)
 {
+    const juce::ScopedLock sl (lock);
     if (oldListener != nullptr && oldListener == listener)
     {
         listener = nullptr;
@@ -22,8 +24,16 @@ void Vst3ControllerLink::detach (juce::AudioProcessorListener* oldListener)
     }
 }
 
+bool Vst3ControllerLink::isAttached() const
+{
+    const juce::ScopedLock sl (lock);
+    return controller != nullptr;
+}
+
 void Vst3ControllerLink::refresh()
 {
+    const juce::ScopedLock sl (lock);
+
     // The wrapper's component state call copies every processor value into the
     // controller and restarts the host with kParamValuesChanged; it reads no stream,
     // the processor already holds the state.

@@ -15,7 +15,9 @@ class IEditController;
     "parameter values changed" restart), the same as the wrapper does when the host
     hands it the processor's state: the host is told nothing value by value, so it
     records no edits and sends nothing back. Without a VST3 controller (the VST2 module,
-    processors built in tests) nothing is attached. Message thread. */
+    processors built in tests) nothing is attached. The wrapper attaches and detaches on
+    the host's thread, refreshes come from the message thread: a controller is never
+    refreshed while it is being detached. */
 class Vst3ControllerLink
 {
 public:
@@ -23,12 +25,14 @@ public:
     bool attach (juce::AudioProcessorListener* listener);
     /** Forgets the controller when the listener is the one attached. */
     void detach (juce::AudioProcessorListener* listener);
-    bool isAttached() const noexcept { return controller != nullptr; }
+    bool isAttached() const;
 
-    /** The controller reads every value from the processor and the host re-reads them. */
+    /** The controller reads every value from the processor and the host re-reads them.
+        Message thread. */
     void refresh();
 
 private:
+    juce::CriticalSection lock;
     juce::AudioProcessorListener* listener = nullptr;
     Steinberg::Vst::IEditController* controller = nullptr;
 };
