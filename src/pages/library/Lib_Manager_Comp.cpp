@@ -2,6 +2,7 @@
 
 #include "pages/library/LibClass.h"
 #include "pages/library/Plugin_Bank.h"
+#include "core/StateNoteSender.h"
 #include "core/VoxletAudioProcessor.h"
 #include "storage/LibraryFile.h"
 #include "widgets/KeyPlayClass.h"
@@ -53,7 +54,7 @@ Lib_Manager_Comp::Lib_Manager_Comp (VoxletAudioProcessor* p) : processor (p)
     setSize (500, 620);
     tabButtons[1]->sendClick();
 
-    keyPlayer = std::make_unique<KeyPlayClass> (&processor->getState());
+    keyPlayer = std::make_unique<KeyPlayClass> (std::make_unique<StateNoteSender> (&processor->getState()));
     addAndMakeVisible (*keyPlayer);
     keyPlayer->backgroundColour = juce::Colour (0x000a0a0au);
     keyPlayer->textColour = juce::Colour (0xffffffffu);
