@@ -2,7 +2,7 @@
 
 #include "core/MidiCntrState.h"
 #include "pages/midisetup/MIDI_scan.h"
-#include "shell/DeferredDelete.h"
+#include "frame/DeferredDelete.h"
 #include "widgets/SkinImage.h"
 
 const char* const AboutPanel::creditLines[3] = {
