@@ -66,11 +66,14 @@ Lib_Manager_Comp::~Lib_Manager_Comp()
     // The panels go first: the library panel writes its file as it goes.
     libraryPanel.reset();
     bankPanel.reset();
+    // Null while it is deleted, so a focus change that its deletion causes finds no key
+    // player to give the focus to.
+    keyPlayer.reset();
 }
 
 void Lib_Manager_Comp::focusKeyPlayer()
 {
-    if (! hasKeyboardFocus (true))
+    if (keyPlayer != nullptr && ! hasKeyboardFocus (true))
         keyPlayer->grabKeyboardFocus();
 }
 
