@@ -71,16 +71,20 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         chains.store.extractRange (id, chains.endOffset, list);
     }
 
-    // Store into every ID, remove every other one. Unless an object's bytes hold
-    // something that reads as a tag (every start tag ends with '>'), the image still
-    // parses to the same objects.
+    // Store into every ID, remove every other one. Whatever the image held around the
+    // records, an object reads back as it was stored and, unless an object's bytes hold
+    // something that reads as a tag (every start tag ends with '>'), the image parses to
+    // the same objects again: a user bank file reloads as it was written.
     auto& store = programs.store;
     for (int id = 0; id <= store.getLastId() + 1; ++id)
     {
         juce::MemoryBlock object (data, juce::jmin (size, (size_t) (id * 7 % 61)));
         for (auto& c : object)
             c = c == '>' ? '?' : c;
+        const auto before = store.getData();
         store.replaceObject (id, object);
+        if (store.getData() != before)
+            fuzzCheck (store.copyObject (id) == object);
     }
     for (int id = 1; id <= store.getLastId(); id += 2)
         store.removeObject (id);
@@ -94,9 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     ObjectStore reparsed;
     reparsed.parseBank (type, store.getData(), count);
-    for (int id = 1; tagFree && id < store.getLastId(); ++id)
-        if (store.getObjectSize (id) > 0)
-            fuzzCheck (reparsed.getObjectSize (id) == store.getObjectSize (id));
+    for (int id = 0; tagFree && id <= store.getLastId() + 1; ++id)
+        fuzzCheck (reparsed.getObjectSize (id) == store.getObjectSize (id));
     readEverything (store);
     return 0;
 }

@@ -222,7 +222,8 @@ void VoxletAudioProcessor::restoreLiveState (const LiveStateTrailer& live)
     }
     resendArrangement();
 
-    auto saved = [&live] (int position) { return live.values[(size_t) position]; };
+    // A damaged project may carry any number: each is limited as an arrangement's is.
+    auto saved = [&live, &table] (int position) { return table.limitStoredValue (position, live.values[(size_t) position]); };
 
     // FX chains first: rebuilding a channel's data names its controllers and sets them.
     for (int ch = 0; ch < 16; ++ch)

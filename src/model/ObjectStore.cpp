@@ -260,17 +260,10 @@ juce::MemoryBlock ObjectStore::extractRange (int id, int start, int count) const
 //==============================================================================
 void ObjectStore::removeObject (int id)
 {
-    const int start = off (id);
-    const int next = off (id + 1);
-    if (start == 0 || next == 0)
+    if (getObjectSize (id) < 1)
         return;
 
-    const int size = next - start + sizeAdjust;
-    if (size < 1)
-        return;
-
-    data.removeSection ((size_t) start, (size_t) size);
-    shiftOffsets (id + 1, -size);
+    writeRecord (id, {});
 }
 
 void ObjectStore::insertObject (int id, const juce::MemoryBlock& bytes)
@@ -280,13 +273,47 @@ void ObjectStore::insertObject (int id, const juce::MemoryBlock& bytes)
     if (id < 0 || id >= offsets.size() || off (id) == 0 || off (id + 1) == 0)
         return;
 
+    // Room for the bytes and the closing tags that follow them.
     const auto room = (size_t) std::numeric_limits<int>::max() - data.getSize();
-    if (bytes.getSize() >= room || bytes.getSize() > maxImageSize)
+    if (bytes.getSize() + 64 >= room || bytes.getSize() > maxImageSize)
         return;
 
-    removeObject (id);
-    data.insert (bytes.getData(), bytes.getSize(), (size_t) off (id));
-    shiftOffsets (id + 1, (int) bytes.getSize());
+    writeRecord (id, bytes);
+}
+
+void ObjectStore::writeRecord (int id, const juce::MemoryBlock& bytes)
+{
+    // Everything from the object's first byte up to the next record's start tag becomes
+    // the object and its closing tags, and the tag in front of the object is written
+    // again. In a whole image those bytes are there already; in a damaged one the bytes
+    // around the object could join its own into a start tag, and the image would read
+    // back with other objects than the store holds.
+    const auto& info = ObjectType::getInfo (type);
+    const int start = off (id);
+    const int nextTag = off (id + 1) - startOffset;
+    if (info.startTag == nullptr || start < startOffset || nextTag < start)
+        return;
+
+    constexpr auto tagText = (size_t) ObjectBankBlob::tagTextLength;
+    char digits[ObjectBankBlob::idDigits];
+    ObjectBankBlob::writeIdDigits (id, digits);
+
+    juce::MemoryBlock record (bytes);
+    if (info.secondTag != nullptr)
+    {
+        record.append ("<", 1);
+        record.append (info.secondTag, tagText - 1);
+    }
+    record.append ("<", 1);
+    record.append (info.startTag, tagText - 1);
+    record.append (digits, sizeof (digits));
+
+    data.removeSection ((size_t) start, (size_t) (nextTag - start));
+    data.insert (record.getData(), record.getSize(), (size_t) start);
+    if (info.secondTag != nullptr)
+        data.copyFrom (info.secondTag, start - (int) tagText, tagText);
+
+    shiftOffsets (id + 1, (int) record.getSize() - (nextTag - start));
 }
 
 void ObjectStore::replaceObject (int id, const juce::MemoryBlock& bytes)

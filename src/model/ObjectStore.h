@@ -4,8 +4,9 @@
 
 /** One object type's objects, kept as the whole tagged bank image in one memory block
     with the position of every ID's first object byte. Objects are read, replaced and
-    removed in place, so the block stays a valid bank image that can be written back
-    as the user bank file.
+    removed in place, each with its record's tags written as the format has them, so the
+    block stays a bank image that reads back to the same objects when it is written as
+    the user bank file, even when the image it was parsed from was damaged.
 
     The store takes no lock of its own: once the MIDI input is open, callers hold
     MidiCntrState's lock around every access (and across a list-then-read sequence). */
@@ -74,6 +75,7 @@ private:
     int off (int id) const noexcept;
     int rawSpan (int id) const noexcept;
     void insertObject (int id, const juce::MemoryBlock& bytes);
+    void writeRecord (int id, const juce::MemoryBlock& bytes);
 
     juce::MemoryBlock data;
     int type = 0;

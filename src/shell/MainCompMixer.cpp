@@ -56,9 +56,9 @@ void MainComp::handleMixerEvents()
             continue;
 
         // The instrument follows the channel in program mode; the selector opens on
-        // the channel's program, under the mixer strip in program mode.
+        // the channel's program, under the mixer strip in program mode. Every plate of
+        // a batch is carried out, so the last one decides the channel shown.
         selectChannelProgramPage (channel);
-        break;
     }
 
     mixerPage->showCurrentChannel();

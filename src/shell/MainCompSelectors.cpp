@@ -108,7 +108,12 @@ void MainComp::showSetupSelector (bool on, int channel)
     showMixerPage (false);
     setupSelector->getGrid().setChannel (juce::jlimit (0, 15, channel));
     setupSelector->setListMode (4, 0);
+
+    // Opening the page writes no PageCode: only a return to it by its code does.
+    const auto current = state.currentPage, previous = state.previousPage;
     pages.show (PageSwitcher::setupSelector, getContentArea());
+    state.currentPage = current;
+    state.previousPage = previous;
     bringKeyboardStripToFront();
 }
 

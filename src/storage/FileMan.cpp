@@ -92,6 +92,18 @@ bool writeBlockToFile (const juce::MemoryBlock& block, const juce::File& file)
     return false;
 }
 
+juce::File setAsideRefusedFile (const juce::File& file)
+{
+    if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
+        return {};
+
+    auto keptAs = file.getSiblingFile (file.getFileName() + ".rejected");
+    for (int n = 2; keptAs.exists(); ++n)
+        keptAs = file.getSiblingFile (file.getFileName() + " (" + juce::String (n) + ").rejected");
+
+    return file.moveFileTo (keptAs) ? keptAs : juce::File();
+}
+
 juce::MemoryBlock readFileToBlock (const juce::File& file)
 {
     juce::MemoryBlock block;

@@ -128,7 +128,7 @@ TEST_F (ProgBarFixture, CancelStopsTheTransferAndLateRepliesChangeNothing)
 TEST_F (ProgBarFixture, TransmitDirectionOffersNoStart)
 {
     bar.setUp (156, 2013, 0);
-    EXPECT_TRUE (bar.getTypeLabel().getText().startsWith ("Transmit "));
+    EXPECT_EQ (bar.getTypeLabel().getText(), "Transmit FX Chains");
     bar.getStartButton().sendClick();
     EXPECT_FALSE (state.model.fifo->running);
     EXPECT_TRUE (bar.getFromField().isEnabled());

@@ -66,10 +66,12 @@ TEST_F (SelectorRoutes, TheSetupSelectorLoadsTheTypedMultiAndItsZonesEditTheInst
         ASSERT_TRUE (state.model.setupBank->store.hasObject (300));
     }
 
+    const auto pageBefore = state.currentPage;
     main.runCommand (0, true, 114, 0, 1);
     auto* page = main.getSetupSelector();
     ASSERT_NE (page, nullptr);
     EXPECT_TRUE (main.getPages().isShown (PageSwitcher::setupSelector));
+    EXPECT_EQ (state.currentPage, pageBefore) << "opening the page writes no PageCode";
     EXPECT_EQ (page->listMode, 4);
     EXPECT_EQ (page->getBounds(), juce::Rectangle<int> (16, 64, 996, 646));
 

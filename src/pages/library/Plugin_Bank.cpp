@@ -78,7 +78,9 @@ void Plugin_Bank::askSetCurrent()
     if (! list.hasSelection())
         return;
 
-    auto proposed = processor.cntrState.plugBank.getSlotName (list.getSelectedEntry());
+    // Proposed without its padding: text typed after it must not fall beyond the 24
+    // characters that the slot stores.
+    auto proposed = processor.cntrState.plugBank.getSlotName (list.getSelectedEntry()).trimEnd();
     if (proposed.isEmpty() || proposed.startsWith ("---"))
         proposed = "Untitled";
     askQuestion ("Arrangement name: ", proposed, "OK", "CANCEL", libSetCurrent);
