@@ -15,12 +15,15 @@
 //     --simulator-run      (with VOXLET_SIMULATOR and VOXLET_SIMULATOR_LOG set) open the
 //                          simulated instrument, automate a level and run the transport
 //                          with clock output on, then check the instrument's log
+//     --footprint N        only measure: N instances created one after another and closed,
+//                          in rounds; start and close times and private memory per instance
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_gui_extra/juce_gui_extra.h>
 
 #include <iostream>
 
+#include "FootprintRun.h"
 #include "GuiScenarioRunner.h"
 
 namespace
@@ -30,6 +33,7 @@ struct Options
     bool process = false;
     bool devices = false;
     bool simulatorRun = false;
+    int footprintInstances = 0;
     juce::String screenshotDir;
     juce::String scenarioDir;
     juce::StringArray modules;
@@ -44,6 +48,11 @@ Options parseOptions (const juce::StringArray& args)
         if (a == "--screenshot" && i + 1 < args.size())
         {
             options.screenshotDir = args[++i];
+            continue;
+        }
+        if (a == "--footprint" && i + 1 < args.size())
+        {
+            options.footprintInstances = juce::jmax (2, args[++i].getIntValue());
             continue;
         }
         if (a == "--gui-scenarios" && i + 1 < args.size())
@@ -158,6 +167,12 @@ public:
         auto instance = load();
         if (instance == nullptr)
             return false;
+
+        if (options.footprintInstances > 0)
+        {
+            instance.reset();
+            return FootprintRun (formatManager, description).run (options.footprintInstances, 3);
+        }
 
         if (options.scenarioDir.isNotEmpty())
         {
@@ -622,7 +637,7 @@ public:
         const auto options = parseOptions (getCommandLineParameterArray());
         if (options.modules.isEmpty())
         {
-            std::cout << "usage: voxlet-testhost [--process] [--devices] [--screenshot DIR] [--gui-scenarios DIR] [--simulator-run] <module> [<module> ...]" << std::endl;
+            std::cout << "usage: voxlet-testhost [--process] [--devices] [--screenshot DIR] [--gui-scenarios DIR] [--simulator-run] [--footprint N] <module> [<module> ...]" << std::endl;
             setApplicationReturnValue (2);
             quit();
             return;
