@@ -1,8 +1,8 @@
 #include "core/MidiCntrState.h"
 
 #include "model/ParameterNames.h"
+#include "model/UserBankFiles.h"
 #include "platform/PlatformClock.h"
-#include "storage/UserBankFiles.h"
 #include "widgets/ControlEvent.h"
 
 namespace
@@ -153,6 +153,33 @@ void MidiCntrState::queueHostParameterChange (int position, int value)
 
     if (handlerComp != nullptr)
         handlerComp->sendChangeMessage();
+}
+
+//==============================================================================
+namespace
+{
+/** How many changes as a whole this thread is inside. */
+thread_local int wholeChangeDepth = 0;
+} // namespace
+
+MidiCntrState::WholeChange::WholeChange (MidiCntrState& s, bool opens)
+    : state (s), marked (opens && wholeChangeDepth == 0 && s.hostRereadsWholeChanges.load())
+{
+    if (marked)
+        state.queueHostParameterChange (wholeChangeBegins, 0);
+    ++wholeChangeDepth;
+}
+
+MidiCntrState::WholeChange::~WholeChange()
+{
+    --wholeChangeDepth;
+    if (marked)
+        state.queueHostParameterChange (wholeChangeEnds, 0);
+}
+
+bool MidiCntrState::reportsEachValue() const noexcept
+{
+    return wholeChangeDepth == 0 || ! hostRereadsWholeChanges.load();
 }
 
 //==============================================================================

@@ -16,6 +16,7 @@
 #include "storage/SettingsList.h"
 #include "widgets/FeelAndLook.h"
 #include "widgets/ListenerInterfaces.h"
+#include "widgets/ParameterBlockSender.h"
 #include "widgets/StsResor.h"
 
 /** The plug-in's engine state, held by value in the processor: the parameter table,
@@ -24,7 +25,8 @@
     ParameterEvents for the editor, HostParameterChanges for the host, and the
     host-bound MIDI queue). Its re-entrant lock guards every queue. */
 class MidiCntrState : public juce::MidiInputCallback,
-                      public MIDI_OUTListener
+                      public MIDI_OUTListener,
+                      public ParameterBlockSender
 {
 public:
     /** StateCodes that are not MIDI status types. */
@@ -52,6 +54,41 @@ public:
     void postParameterEvent (int position, int value);
     /** Queues a (position, value) pair for the host and sends the change message. Any thread. */
     void queueHostParameterChange (int position, int value);
+
+    //==============================================================================
+    // Changes as a whole: an arrangement applied, a state restored, a master received.
+
+    /** Host-change entries that open and close a change as a whole: what is queued
+        between them is applied without being reported value by value, and at the close
+        the host is told to read every value again. */
+    static constexpr int wholeChangeBegins = -3;
+    static constexpr int wholeChangeEnds = -4;
+
+    /** While one lives on a thread, what that thread changes is part of one change as a
+        whole. When the host reads such changes again at once (hostRereadsWholeChanges),
+        nothing of it is reported value by value, and the outermost scope that opens the
+        change puts its markers around what it queues for the host. */
+    class WholeChange
+    {
+    public:
+        /** opens: a new change, which queues the markers; otherwise the applying of
+            entries that a queued change holds. */
+        explicit WholeChange (MidiCntrState& state, bool opens = true);
+        ~WholeChange();
+
+    private:
+        MidiCntrState& state;
+        const bool marked;
+
+        JUCE_DECLARE_NON_COPYABLE (WholeChange)
+    };
+
+    /** Whether a value changed now on this thread is reported to the host on its own. */
+    bool reportsEachValue() const noexcept;
+
+    /** Set while the host reads every value again after a change as a whole (a VST3 host,
+        through the wrapper's edit controller). */
+    std::atomic<bool> hostRereadsWholeChanges { false };
 
     /** Queues a message for the host's MIDI output, stamped with the millisecond
         counter; events older than 500 ms are dropped. Any thread. */
@@ -185,7 +222,7 @@ public:
     /** Applies the edit to the channel's program when applyCode is not 0, then sends
         the block. Message thread. */
     void sendParameterBlock (juce::uint8 applyCode, juce::uint8 a0, juce::uint8 channel, juce::uint8 a1,
-                             juce::uint8 a2, juce::uint8 a3, juce::uint8 a4, int value);
+                             juce::uint8 a2, juce::uint8 a3, juce::uint8 a4, int value) override;
     /** Applies an edit to the channel's edited program; returns the value to send. */
     int applyEditToChannelProgram (juce::uint8 code, juce::uint8 channel, juce::uint8 a0, juce::uint8 a1,
                                    juce::uint8 a2, juce::uint8 a3, juce::uint8 a4, int value);

@@ -14,7 +14,9 @@
 //                          with real X input; only these run (screenshots go to --screenshot)
 //     --simulator-run      (with VOXLET_SIMULATOR and VOXLET_SIMULATOR_LOG set) open the
 //                          simulated instrument, automate a level and run the transport
-//                          with clock output on, then check the instrument's log
+//                          with clock output on, then check the instrument's log; given a
+//                          VST3 and a VST2 module, also choose a host program on both and
+//                          compare what each shows and sends (HostProgramCheck)
 //     --footprint N        only measure: N instances created one after another and closed,
 //                          in rounds; start and close times and private memory per instance
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -22,9 +24,11 @@
 #include <juce_gui_extra/juce_gui_extra.h>
 
 #include <iostream>
+#include <optional>
 
 #include "FootprintRun.h"
 #include "GuiScenarioRunner.h"
+#include "HostProgramCheck.h"
 
 namespace
 {
@@ -653,6 +657,18 @@ public:
         for (const auto& module : options.modules)
             allPassed = ModuleCheck (formats, module).run (options) && allPassed;
 
+        if (options.simulatorRun)
+        {
+            std::optional<juce::PluginDescription> vst3, vst2;
+            for (const auto& module : options.modules)
+                if (auto found = describe (formats, module))
+                    (found->pluginFormatName == "VST3" ? vst3 : vst2) = found;
+
+            const juce::File log (juce::SystemStats::getEnvironmentVariable ("VOXLET_SIMULATOR_LOG", {}));
+            if (vst3 && vst2)
+                allPassed = HostProgramCheck (formats, log).run (*vst3, *vst2) == 0 && allPassed;
+        }
+
         setApplicationReturnValue (allPassed ? 0 : 1);
         quit();
     }
@@ -660,6 +676,19 @@ public:
     void shutdown() override {}
 
 private:
+    static std::optional<juce::PluginDescription> describe (juce::AudioPluginFormatManager& formats, const juce::String& path)
+    {
+        for (auto* format : formats.getFormats())
+        {
+            juce::OwnedArray<juce::PluginDescription> found;
+            if (format->fileMightContainThisPluginType (path))
+                format->findAllTypesForFile (found, path);
+            if (! found.isEmpty())
+                return *found.getFirst();
+        }
+        return std::nullopt;
+    }
+
     /** The MIDI devices the plug-in lists: the machine's, plus the simulated instrument
         while VOXLET_SIMULATOR is set. */
     static void printMidiDevices()
