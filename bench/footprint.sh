@@ -7,10 +7,15 @@
 # and close instances. Needs a Release build with the targets voxlet_footprint,
 # VoxletTestHost, Voxlet_VST3 and Voxlet_VST, and xvfb-run.
 #
-#   bench/footprint.sh [build folder] (default: build); VOXLET_BENCH_CORE picks the core (6)
+#   bench/footprint.sh [build folder] [earlier build folder]
+#
+# The build folder defaults to build. An earlier build folder (the modules of an older
+# commit, built alike) has its modules measured in the same run, before these.
+# VOXLET_BENCH_CORE picks the core (6).
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
+EARLIER="${2:+$(cd "$2" && pwd)}"
 CORE="${VOXLET_BENCH_CORE:-6}"
 FRESH_RUNS=5
 TOOL="$BUILD/bench/voxlet_footprint"
@@ -34,7 +39,11 @@ awk -v l="$load" -v s="$start" 'BEGIN {
     printf "  %-44s%.2f ms\n", "first bank load of a process (reference)", l
     printf "  %-44s%.2f ms   (%.2fx)\n", "first instance of a process", s, s / l }'
 
-for module in "$ART/VST3/ZQ 6 Voxlet.vst3" "$ART/VST/ZQ 6 Voxlet.so"; do
+modules=()
+for art in ${EARLIER:+"$EARLIER/Voxlet_artefacts/Release"} "$ART"; do
+    modules+=("$art/VST3/ZQ 6 Voxlet.vst3" "$art/VST/ZQ 6 Voxlet.so")
+done
+for module in "${modules[@]}"; do
     rm -rf "$WORK/AppData" "$WORK/Voxlet ZQ 6"
     mkdir -p "$WORK/AppData"
     VOXLET_APPDATA_DIR="$WORK/AppData" onCore "$HOST" --footprint 4 "$module"
