@@ -1,10 +1,13 @@
 // Any bytes as a bank image: the parse and every read over the parsed store stay inside
 // the data, and storing or removing objects keeps the image parsing to the same objects.
+// The same bytes as a user bank file read by two instances: they share one parse, and
+// what one stores or removes never reaches the other.
 #include "FuzzSupport.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "model/BankImage.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjectBankBlob.h"
@@ -95,6 +98,24 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         const auto object = store.copyObject (id);
         tagFree = tagFree && (object.isEmpty() || std::memchr (object.getData(), '>', object.getSize()) == nullptr);
     }
+
+    const auto shared = BankImage::fromBytes (type, juce::MemoryBlock (image), count);
+    ObjectStore first, second;
+    first.useImage (shared);
+    second.useImage (shared);
+    readEverything (first);
+    const auto sharedBytes = second.getData();
+    for (int id = 0; id <= first.getLastId() + 1; ++id)
+    {
+        fuzzCheck (first.getObjectSize (id) == chains.store.getObjectSize (id));
+        first.replaceObject (id, juce::MemoryBlock (data, juce::jmin (size, (size_t) (id * 5 % 37))));
+        if (id % 3 == 0)
+            first.removeObject (id);
+    }
+    readEverything (first);
+    fuzzCheck (second.getData() == sharedBytes && second.getSharedImage() == shared.get());
+    for (int id = 0; id <= second.getLastId() + 1; ++id)
+        fuzzCheck (second.getObjectSize (id) == chains.store.getObjectSize (id));
 
     ObjectStore reparsed;
     reparsed.parseBank (type, store.getData(), count);

@@ -123,7 +123,8 @@ public:
     void setBufferRange (int range);
 
     /** Writes the program, multi and FX chain stores and the multi-info store to their
-        user bank files. Destroying thread, while the MIDI input may still be open. */
+        user bank files, each only when it changed since it was loaded or last written.
+        Destroying thread, while the MIDI input may still be open. */
     void saveUserBanks();
 
     //==============================================================================

@@ -64,6 +64,11 @@ bool renameOver (const juce::File& source, const juce::File& target)
 
 bool writeBlockToFile (const juce::MemoryBlock& block, const juce::File& file)
 {
+    return writeBlockToFile (block.getData(), block.getSize(), file);
+}
+
+bool writeBlockToFile (const void* bytes, size_t size, const juce::File& file)
+{
     if (! isUsablePath (file) || file.isDirectory())
         return false;
 
@@ -79,7 +84,7 @@ bool writeBlockToFile (const juce::MemoryBlock& block, const juce::File& file)
 
         if (out.openedOk())
         {
-            written = block.isEmpty() || out.write (block.getData(), block.getSize());
+            written = size == 0 || out.write (bytes, size);
             out.flush();
             written = written && out.getStatus().wasOk();
         }

@@ -262,7 +262,7 @@ void StsCont::paintStyle (juce::Graphics& g)
             const auto e = juce::jmin (cw, 60.0f);
             const auto x = (float) (int) ((cw - e) / 2.0f);
             const auto y = H / s - 28.0f;
-            const auto& glow = (art == nullptr) ? juce::Image() : (value < 1 ? art->barGlowOff : art->barGlowCyan);
+            const auto& glow = (art == nullptr) ? juce::Image() : (value < 1 ? art->barGlowOff() : art->barGlowCyan());
             auto draw = [&] (const juce::Image& img, int sx, int sw, float dx, float dw) {
                 const auto dwi = (int) (dw * s), dh = (int) (25.0f * s);
                 if (img.isValid() && dwi > 0 && dh > 0)
@@ -272,8 +272,8 @@ void StsCont::paintStyle (juce::Graphics& g)
             draw (glow, 0, 196, x + 2, e - 4);
             if (art != nullptr)
             {
-                draw (art->barFrame, 0, 2 * (int) (e - 4), x, e - 4);
-                draw (art->barFrame, 192, 25, x + e - 4, 12);
+                draw (art->barFrame(), 0, 2 * (int) (e - 4), x, e - 4);
+                draw (art->barFrame(), 192, 25, x + e - 4, 12);
             }
             g.setColour (juce::Colour (0xff191922));
             g.drawRect (sc (x), sc (y), sc (e), sc (25), 1.0f);

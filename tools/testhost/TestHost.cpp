@@ -17,6 +17,8 @@
 //                          with clock output on, then check the instrument's log; given a
 //                          VST3 and a VST2 module, also choose a host program on both and
 //                          compare what each shows and sends (HostProgramCheck)
+//     --footprint N        only measure: N instances created one after another and closed,
+//                          in rounds; start and close times and private memory per instance
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_gui_extra/juce_gui_extra.h>
@@ -24,6 +26,7 @@
 #include <iostream>
 #include <optional>
 
+#include "FootprintRun.h"
 #include "GuiScenarioRunner.h"
 #include "HostProgramCheck.h"
 
@@ -34,6 +37,7 @@ struct Options
     bool process = false;
     bool devices = false;
     bool simulatorRun = false;
+    int footprintInstances = 0;
     juce::String screenshotDir;
     juce::String scenarioDir;
     juce::StringArray modules;
@@ -48,6 +52,11 @@ Options parseOptions (const juce::StringArray& args)
         if (a == "--screenshot" && i + 1 < args.size())
         {
             options.screenshotDir = args[++i];
+            continue;
+        }
+        if (a == "--footprint" && i + 1 < args.size())
+        {
+            options.footprintInstances = juce::jmax (2, args[++i].getIntValue());
             continue;
         }
         if (a == "--gui-scenarios" && i + 1 < args.size())
@@ -162,6 +171,12 @@ public:
         auto instance = load();
         if (instance == nullptr)
             return false;
+
+        if (options.footprintInstances > 0)
+        {
+            instance.reset();
+            return FootprintRun (formatManager, description).run (options.footprintInstances, 3);
+        }
 
         if (options.scenarioDir.isNotEmpty())
         {
@@ -626,7 +641,7 @@ public:
         const auto options = parseOptions (getCommandLineParameterArray());
         if (options.modules.isEmpty())
         {
-            std::cout << "usage: voxlet-testhost [--process] [--devices] [--screenshot DIR] [--gui-scenarios DIR] [--simulator-run] <module> [<module> ...]" << std::endl;
+            std::cout << "usage: voxlet-testhost [--process] [--devices] [--screenshot DIR] [--gui-scenarios DIR] [--simulator-run] [--footprint N] <module> [<module> ...]" << std::endl;
             setApplicationReturnValue (2);
             quit();
             return;
