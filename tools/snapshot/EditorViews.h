@@ -1,0 +1,188 @@
+#pragma once
+
+// Every page, dialog and window of the editor, each opened the way the editor opens it,
+// for the gallery's pictures and the tests that look at every view at every size.
+
+#include <functional>
+#include <vector>
+
+#include "core/MidiCntrState.h"
+#include "core/VoxletAudioProcessor.h"
+#include "model/ObjProgramBankClass.h"
+#include "pages/dialogs/RecTrn.h"
+#include "pages/dialogs/WriteSnd.h"
+#include "pages/library/LibClass.h"
+#include "pages/library/Lib_Manager_Comp.h"
+#include "pages/library/Lib_Manager_Win.h"
+#include "pages/library/Plugin_Bank.h"
+#include "pages/program/PrgSelClass.h"
+#include "shell/AppBar.h"
+#include "shell/MainComp.h"
+#include "widgets/StsBut.h"
+
+namespace EditorViews
+{
+/** The three sizes the editor is looked at: its smallest, its first and its largest. */
+struct Size
+{
+    int width, height;
+    const char* name;
+};
+
+inline const std::vector<Size>& sizes()
+{
+    static const std::vector<Size> list { { 452, 150, "smallest" }, { 1028, 730, "default" }, { 1233, 1092, "largest" } };
+    return list;
+}
+
+/** Runs the message loop for a while; never from inside a message callback. */
+inline void settle (int milliseconds = 120)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+/** A factory program of the synthesis or the organ panel that assigns the most
+    controllers, among the first programs of the bank, so its quick-edit panel is full. */
+inline int programWithMostControllers (MidiCntrState& state, bool organ)
+{
+    int best = 1, bestCount = -1;
+    for (int id = 1; id <= 300; ++id)
+    {
+        const juce::ScopedLock sl (state.lock);
+        auto& store = state.model.programBank->store;
+        if (! store.hasObject (id) || (store.getByte (id, 157) == 'x') != organ)
+            continue;
+        state.loadChannelProgram (id, 15);
+        int count = 0;
+        for (int section = 1; section <= 4; ++section)
+            count += state.controllerLists.getCount (section, 15);
+        if (count > bestCount)
+        {
+            best = id;
+            bestCount = count;
+        }
+    }
+    const juce::ScopedLock sl (state.lock);
+    state.loadChannelProgram (1, 15);
+    return best;
+}
+
+/** One view. open brings the editor to it and returns the component to look at: the
+    editor's content, or the library window's content, which lives in a window of its
+    own. reached tells whether a player reaches the view in the running editor. */
+struct View
+{
+    const char* name;
+    bool reached;
+    std::function<juce::Component* (MainComp&, VoxletAudioProcessor&)> open;
+};
+
+namespace detail
+{
+inline juce::Component* programSelector (MainComp& main, VoxletAudioProcessor& processor, bool organ)
+{
+    main.selectChannelProgram (0, programWithMostControllers (processor.cntrState, organ), false);
+    main.handleAppBarCommand (AppBar::program);
+    settle();
+    return &main;
+}
+
+inline juce::Component* library (MainComp& main, const std::function<void (Lib_Manager_Comp&)>& then)
+{
+    main.libraryWindowOnDesktop = false;
+    main.showLibraryWindow (true);
+    auto* content = main.getLibraryWindow()->content;
+    content->bankPanel->list.press (30, 2 * content->bankPanel->list.rowHeight + 5, false);
+    settle (40);
+    if (then)
+        then (*content);
+    settle (40);
+    return content;
+}
+
+inline juce::Component* selector (MainComp& main, int kind, int value)
+{
+    main.runCommand (0, true, kind, 0, value);
+    settle();
+    return &main;
+}
+} // namespace detail
+
+/** Every view; the editor is expected without its first About panel. */
+inline std::vector<View> all()
+{
+    using namespace detail;
+    return {
+        { "mixer", true, [] (MainComp& m, VoxletAudioProcessor&) { return &m; } },
+        { "controls", true, [] (MainComp& m, VoxletAudioProcessor&) {
+              m.handleAppBarCommand (AppBar::controlsPage);
+              return &m; } },
+        { "program-synth", true, [] (MainComp& m, VoxletAudioProcessor& p) { return programSelector (m, p, false); } },
+        { "program-organ", true, [] (MainComp& m, VoxletAudioProcessor& p) { return programSelector (m, p, true); } },
+        { "program-browser", true, [] (MainComp& m, VoxletAudioProcessor& p) {
+              programSelector (m, p, false);
+              m.getProgramSelector()->toggleBrowser();
+              settle (40);
+              return &m; } },
+        { "keys-over-mixer", true, [] (MainComp& m, VoxletAudioProcessor&) {
+              m.setKeyboardStripOpen (true);
+              return &m; } },
+        { "keys-over-program", true, [] (MainComp& m, VoxletAudioProcessor& p) {
+              programSelector (m, p, false);
+              m.setKeyboardStripOpen (true);
+              return &m; } },
+        { "midi-setup", true, [] (MainComp& m, VoxletAudioProcessor&) {
+              m.handleAppBarCommand (AppBar::midi);
+              settle (40);
+              return &m; } },
+        { "receive", true, [] (MainComp& m, VoxletAudioProcessor&) {
+              m.showReceiveDialog();
+              return &m; } },
+        { "receive-programs", true, [] (MainComp& m, VoxletAudioProcessor&) {
+              m.showReceiveDialog();
+              m.getReceiveDialog()->getButton (138).sendClick();
+              settle (40);
+              return &m; } },
+        { "about", true, [] (MainComp& m, VoxletAudioProcessor&) {
+              m.runCommand (MainComp::aboutCommand, true, 0, 0, 0);
+              return &m; } },
+        { "library", true, [] (MainComp& m, VoxletAudioProcessor&) { return library (m, {}); } },
+        { "library-notice", true, [] (MainComp& m, VoxletAudioProcessor&) {
+              return library (m, [] (Lib_Manager_Comp& c) { c.bankPanel->showMessage ("This file is not a bank of this plug-in."); }); } },
+        { "library-question", true, [] (MainComp& m, VoxletAudioProcessor&) {
+              return library (m, [] (Lib_Manager_Comp& c) { c.bankPanel->askSetCurrent(); }); } },
+        { "library-rename", true, [] (MainComp& m, VoxletAudioProcessor&) {
+              return library (m, [] (Lib_Manager_Comp& c) { c.bankPanel->askRename(); }); } },
+        { "library-arrangements", false, [] (MainComp& m, VoxletAudioProcessor&) {
+              return library (m, [] (Lib_Manager_Comp& c) { c.tabButtons[2]->sendClick(); }); } },
+        { "fx-chain-popup", false, [] (MainComp& m, VoxletAudioProcessor& p) {
+              programSelector (m, p, false);
+              auto* page = m.getProgramSelector();
+              page->openFxChainPopup (true, 0, 0, p.cntrState.parameterTable.getValue (0));
+              settle (40);
+              return &m; } },
+        { "fx-chain-selector", false, [] (MainComp& m, VoxletAudioProcessor& p) {
+              return selector (m, 3, p.cntrState.parameterTable.getValue (3)); } },
+        { "setup-selector", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 114, 1); } },
+        { "selector-velocity-patterns", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 164, 1); } },
+        { "selector-shift-patterns", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 163, 1); } },
+        { "selector-intonation-tables", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 103, 1); } },
+        { "selector-key-maps", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 133, 1); } },
+        { "selector-songs", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 112, 1); } },
+        { "selector-algorithms", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 787, 1); } },
+        { "vpt-page", false, [] (MainComp& m, VoxletAudioProcessor&) {
+              m.showVptPage (true, 0);
+              settle (40);
+              return &m; } },
+        { "write", false, [] (MainComp& m, VoxletAudioProcessor&) {
+              m.showWriteDialog (true, 11, 0, 1, 20);
+              settle (40);
+              return &m; } },
+        { "write-rename", false, [] (MainComp& m, VoxletAudioProcessor&) {
+              m.showWriteDialog (true, 11, 0, 1, 20);
+              m.getWriteDialog()->openRenameBox();
+              settle (40);
+              return &m; } },
+    };
+}
+} // namespace EditorViews
