@@ -163,6 +163,7 @@ void MainComp::showFxcSelector (bool on, int slot, int channel, int chain)
     fxcSelector->slot = slot;
     fxcSelector->currentChain = chain;
     pages.show (PageSwitcher::fxChains, getContentArea());
+    fxcSelector->markChain (chain);
     bringKeyboardStripToFront();
 }
 
@@ -250,7 +251,8 @@ void MainComp::showVptPage (bool show, int channel)
 
     if (show)
     {
-        const auto area = getContentArea();
+        // Above the footer band, as every page, so the on-line text stays in view.
+        const auto area = PageSwitcher::areaFor (getContentArea(), false);
         vptPage->showInArea (channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
     }
     else

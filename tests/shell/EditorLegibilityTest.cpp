@@ -5,10 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "core/VoxletAudioProcessor.h"
+#include "pages/dialogs/ProgBar.h"
 #include "pages/dialogs/RecTrn.h"
+#include "pages/dialogs/RenameCnt.h"
 #include "pages/dialogs/WriteSnd.h"
 #include "pages/keys/KeyBrd.h"
+#include "pages/library/LibClass.h"
+#include "pages/library/Lib_Manager_Comp.h"
+#include "pages/library/Plugin_Bank.h"
+#include "pages/library/TextInputCont.h"
 #include "pages/midisetup/MIDI_Setup.h"
+#include "pages/program/PrgSelClass.h"
+#include "pages/program/ProgPanel.h"
+#include "pages/selectors/FxcSelClass.h"
 #include "pages/selectors/ObjSelTemplate.h"
 #include "pages/setup/StpSelClass.h"
 #include "pages/setup/ZonesArray.h"
@@ -21,6 +30,7 @@
 #include "support/LegibilityCheck.h"
 #include "support/TestSupport.h"
 #include "widgets/AppFoot.h"
+#include "widgets/LCD_Comp.h"
 #include "widgets/StsBut.h"
 #include "widgets/WoodSide.h"
 
@@ -53,21 +63,36 @@ const juce::Component* pageOf (const juce::Component& c)
     return nullptr;
 }
 
+bool onPage (const juce::Component& c) { return pageOf (c) != nullptr; }
+
 /** What the Parts lay over what, at every size. */
 std::vector<LegibilityCheck::AllowedCover> intendedCovers()
 {
     return {
-        { [] (auto& c) { return pageOf (c) != nullptr; }, is<KeyBrd>,
-          "the keyboard strip lies over the bottom of the page while it is open" },
+        { onPage, is<KeyBrd>, "the keyboard strip lies over the bottom of the page while it is open" },
+        { is<AppFoot>, is<KeyBrd>, "the keyboard strip lies at the editor's foot, over the footer band" },
         { anything, is<AboutPanel>, "the About panel lies over the whole editor while it shows" },
-        { [] (auto& c) { return pageOf (c) != nullptr && ! within<MIDI_Setup> (c); }, is<MIDI_Setup>,
-          "the MIDI setup window lies over the pages while it is open" },
-        { [] (auto& c) { return pageOf (c) != nullptr && ! within<RecTrn> (c); }, is<RecTrn>,
+        { [] (auto& c) { return ! within<MIDI_Setup> (c); }, is<MIDI_Setup>,
+          "the MIDI setup window lies over the whole editor, bar and footer included, while it is open" },
+        { [] (auto& c) { return ! within<WriteSnd> (c); }, is<WriteSnd>,
+          "the write dialog lies over the whole editor, bar and footer included, while it is open" },
+        { [] (auto& c) { return onPage (c) && ! within<RecTrn> (c); }, is<RecTrn>,
           "the receive dialog lies over the pages while it is open" },
-        { [] (auto& c) { return pageOf (c) != nullptr && ! within<WriteSnd> (c); }, is<WriteSnd>,
-          "the write dialog lies over the pages while it is open" },
-        { [] (auto& c) { return pageOf (c) != nullptr && ! within<VinfoPclass> (c); }, is<VinfoPclass>,
+        { [] (auto& c) { return onPage (c) && ! within<VinfoPclass> (c); }, is<VinfoPclass>,
           "the virtual parameter table opens over whatever page is shown" },
+        { [] (auto& c) { return within<RecTrn> (c) && ! within<ProgBar> (c); }, is<ProgBar>,
+          "the transfer window lies over the receive dialog while it is open" },
+        { [] (auto& c) { return within<WriteSnd> (c) && is<LCD_Comp> (c); }, is<RenameCnt>,
+          "the rename box lies over the write dialog's display while a name is typed" },
+        { [] (auto& c) { return within<PrgSelClass> (c) && ! within<ProgPanel> (c); },
+          [] (auto& c) { return is<ProgPanel> (c) || (is<LCD_Comp> (c) && within<PrgSelClass> (c)); },
+          "the program browser, with the display above it, covers the quick-edit panel while it is open" },
+        { [] (auto& c) { return within<PrgSelClass> (c) && ! within<FxcSelClass> (c); }, is<FxcSelClass>,
+          "the FX chain popup covers the program selector while it is open" },
+        { [] (auto& c) { return within<Plugin_Bank> (c) && ! within<TextInputCont> (c); }, is<TextInputCont>,
+          "a question of the preset bank panel lies over the panel while it asks" },
+        { [] (auto& c) { return within<LibClass> (c) && ! within<TextInputCont> (c); }, is<TextInputCont>,
+          "a question of the library panel lies over the panel while it asks" },
         { [] (auto& c) { return within<StpSelClass> (c) && is<StsBut> (c); }, is<ZonesArray>,
           "the setup selector's zone editor lies over its three filter buttons" },
     };
@@ -75,24 +100,32 @@ std::vector<LegibilityCheck::AllowedCover> intendedCovers()
 
 std::vector<LegibilityCheck::AllowedOutside> intendedOutside()
 {
+    auto farLeftIn = [] (auto isParent) {
+        return [isParent] (const juce::Component& c) {
+            return c.getRight() < 0 && c.getParentComponent() != nullptr && isParent (*c.getParentComponent());
+        };
+    };
     return {
         { is<AppBar>, "the bar reaches 16 pixels past the editor's right edge, under the right side panel" },
-        { [] (auto& c) { return c.getX() < -500 && c.getParentComponent() != nullptr && is<ObjSelTemplate> (*c.getParentComponent()); },
-          "the template selectors' LIBRARY button lies far outside the page, where no player sees it" },
+        { farLeftIn (is<ObjSelTemplate>), "the template selectors' LIBRARY button lies outside the page, where no player sees it" },
+        { farLeftIn (is<ProgBar>), "the transfer window's focus button lies outside it: it only holds the keyboard focus" },
+        { farLeftIn (is<Lib_Manager_Comp>), "the library window's PRESET BANK and LIBRARY tabs lie outside the window" },
     };
 }
 
 /** Below its first size the editor shows each page and window as a view onto its top
-    left corner: what lies beyond the page's right or bottom edge is cut there. */
+    left corner: what lies beyond the right or bottom edge of the page, or of a part of
+    it, is cut there. */
 void allowWindowCut (LegibilityCheck& check)
 {
+    const auto why = "below the first size a page is cut at its right and bottom edge";
     check.allowedOutside.push_back ({ [] (auto& c) {
                                          return pageOf (c) != nullptr && pageOf (c) != &c && c.getX() >= 0 && c.getY() >= 0;
                                      },
-                                      "below the first size a page is cut at its right and bottom edge" });
+                                      why });
     check.allowedCovers.push_back ({ [] (auto& c) { return pageOf (c) != nullptr; },
-                                     [] (auto& c) { return pageOf (c) == &c || is<MainComp> (c) || is<VoxletAudioProcessorEditor> (c); },
-                                     "below the first size a page is cut at its right and bottom edge" });
+                                     [] (auto& c) { return pageOf (c) != nullptr || is<MainComp> (c) || is<VoxletAudioProcessorEditor> (c); },
+                                     why });
 }
 
 struct EditorLegibility : ::testing::TestWithParam<EditorViews::View>

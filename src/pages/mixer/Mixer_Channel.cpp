@@ -47,7 +47,7 @@ Mixer_Channel::Mixer_Channel (VoxletAudioProcessor* o, int ch, const juce::Image
 
     namePlate = std::make_unique<NameSlot> (1, ch);
     addAndMakeVisible (*namePlate);
-    namePlate->setBounds (0, 565, 58, 18);
+    namePlate->setBounds (MixerPageLogic::categoryPlateBounds());
 
     setOpaque (isOpaqueImage (background));
     setSize (MixerPageLogic::stripWidth, MixerPageLogic::stripHeight);
