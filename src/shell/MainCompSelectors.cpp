@@ -109,6 +109,9 @@ void MainComp::showSetupSelector (bool on, int channel)
     setupSelector->getGrid().setChannel (juce::jlimit (0, 15, channel));
     setupSelector->setListMode (4, 0);
     pages.show (PageSwitcher::setupSelector, getContentArea());
+    // The page opens on the current multi, as the edited multi holds it, rather than on
+    // empty zones and an empty display.
+    setupSelector->showSetup (state.model.currentMultiId);
     bringKeyboardStripToFront();
 }
 
