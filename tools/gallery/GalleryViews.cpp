@@ -12,16 +12,18 @@ bool renderViews (const juce::File& dir, MidiCntrState&)
 {
     bool ok = true;
     for (const auto& view : EditorViews::all())
+    {
+        // One instance a view: each size opens a new editor of it, as a host does.
+        std::unique_ptr<VoxletAudioProcessor> owner (static_cast<VoxletAudioProcessor*> (createPluginFilter()));
+        owner->cntrState.aboutShown = true;
         for (const auto& size : EditorViews::sizes())
         {
-            std::unique_ptr<VoxletAudioProcessor> owner (static_cast<VoxletAudioProcessor*> (createPluginFilter()));
-            owner->cntrState.aboutShown = true;
             auto editor = std::make_unique<VoxletAudioProcessorEditor> (*owner);
             editor->setSize (size.width, size.height);
             auto& main = *editor->getContent();
-            EditorViews::settle (30);
+            EditorViews::settle (10);
             auto* root = view.open (main, *owner);
-            EditorViews::settle (80);
+            EditorViews::settle (30);
             if (root == nullptr)
             {
                 std::printf ("FAILED %s did not open\n", view.name);
@@ -33,6 +35,7 @@ bool renderViews (const juce::File& dir, MidiCntrState&)
             main.showLibraryWindow (false);
             editor.reset();
         }
+    }
     return ok;
 }
 

@@ -4,6 +4,7 @@
 // for the gallery's pictures and the tests that look at every view at every size.
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "core/MidiCntrState.h"
@@ -36,7 +37,7 @@ inline const std::vector<Size>& sizes()
 }
 
 /** Runs the message loop for a while; never from inside a message callback. */
-inline void settle (int milliseconds = 120)
+inline void settle (int milliseconds = 80)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
@@ -45,6 +46,11 @@ inline void settle (int milliseconds = 120)
     controllers, among the first programs of the bank, so its quick-edit panel is full. */
 inline int programWithMostControllers (MidiCntrState& state, bool organ)
 {
+    // The factory bank is the same in every instance of a process: looked for once.
+    static std::map<bool, int> found;
+    if (const auto it = found.find (organ); it != found.end())
+        return it->second;
+
     int best = 1, bestCount = -1;
     for (int id = 1; id <= 300; ++id)
     {
@@ -64,6 +70,7 @@ inline int programWithMostControllers (MidiCntrState& state, bool organ)
     }
     const juce::ScopedLock sl (state.lock);
     state.loadChannelProgram (1, 15);
+    found[organ] = best;
     return best;
 }
 
@@ -93,10 +100,10 @@ inline juce::Component* library (MainComp& main, const std::function<void (Lib_M
     main.showLibraryWindow (true);
     auto* content = main.getLibraryWindow()->content;
     content->bankPanel->list.press (30, 2 * content->bankPanel->list.rowHeight + 5, false);
-    settle (40);
+    settle (20);
     if (then)
         then (*content);
-    settle (40);
+    settle (20);
     return content;
 }
 
@@ -122,7 +129,7 @@ inline std::vector<View> all()
         { "program-browser", true, [] (MainComp& m, VoxletAudioProcessor& p) {
               programSelector (m, p, false);
               m.getProgramSelector()->toggleBrowser();
-              settle (40);
+              settle (20);
               return &m; } },
         { "keys-over-mixer", true, [] (MainComp& m, VoxletAudioProcessor&) {
               m.setKeyboardStripOpen (true);
@@ -133,7 +140,7 @@ inline std::vector<View> all()
               return &m; } },
         { "midi-setup", true, [] (MainComp& m, VoxletAudioProcessor&) {
               m.handleAppBarCommand (AppBar::midi);
-              settle (40);
+              settle (20);
               return &m; } },
         { "receive", true, [] (MainComp& m, VoxletAudioProcessor&) {
               m.showReceiveDialog();
@@ -141,7 +148,7 @@ inline std::vector<View> all()
         { "receive-programs", true, [] (MainComp& m, VoxletAudioProcessor&) {
               m.showReceiveDialog();
               m.getReceiveDialog()->getButton (138).sendClick();
-              settle (40);
+              settle (20);
               return &m; } },
         { "about", true, [] (MainComp& m, VoxletAudioProcessor&) {
               m.runCommand (MainComp::aboutCommand, true, 0, 0, 0);
@@ -159,7 +166,7 @@ inline std::vector<View> all()
               programSelector (m, p, false);
               auto* page = m.getProgramSelector();
               page->openFxChainPopup (true, 0, 0, p.cntrState.parameterTable.getValue (0));
-              settle (40);
+              settle (20);
               return &m; } },
         { "fx-chain-selector", false, [] (MainComp& m, VoxletAudioProcessor& p) {
               return selector (m, 3, p.cntrState.parameterTable.getValue (3)); } },
@@ -172,16 +179,16 @@ inline std::vector<View> all()
         { "selector-algorithms", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 787, 1); } },
         { "vpt-page", false, [] (MainComp& m, VoxletAudioProcessor&) {
               m.showVptPage (true, 0);
-              settle (40);
+              settle (20);
               return &m; } },
         { "write", false, [] (MainComp& m, VoxletAudioProcessor&) {
               m.showWriteDialog (true, 11, 0, 1, 20);
-              settle (40);
+              settle (20);
               return &m; } },
         { "write-rename", false, [] (MainComp& m, VoxletAudioProcessor&) {
               m.showWriteDialog (true, 11, 0, 1, 20);
               m.getWriteDialog()->openRenameBox();
-              settle (40);
+              settle (20);
               return &m; } },
     };
 }
