@@ -1,8 +1,8 @@
 #include "core/MidiCntrState.h"
 
 #include "model/ParameterNames.h"
+#include "model/UserBankFiles.h"
 #include "platform/PlatformClock.h"
-#include "storage/UserBankFiles.h"
 #include "widgets/ControlEvent.h"
 
 namespace

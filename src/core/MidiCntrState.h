@@ -16,6 +16,7 @@
 #include "storage/SettingsList.h"
 #include "widgets/FeelAndLook.h"
 #include "widgets/ListenerInterfaces.h"
+#include "widgets/ParameterBlockSender.h"
 #include "widgets/StsResor.h"
 
 /** The plug-in's engine state, held by value in the processor: the parameter table,
@@ -24,7 +25,8 @@
     ParameterEvents for the editor, HostParameterChanges for the host, and the
     host-bound MIDI queue). Its re-entrant lock guards every queue. */
 class MidiCntrState : public juce::MidiInputCallback,
-                      public MIDI_OUTListener
+                      public MIDI_OUTListener,
+                      public ParameterBlockSender
 {
 public:
     /** StateCodes that are not MIDI status types. */
@@ -184,7 +186,7 @@ public:
     /** Applies the edit to the channel's program when applyCode is not 0, then sends
         the block. Message thread. */
     void sendParameterBlock (juce::uint8 applyCode, juce::uint8 a0, juce::uint8 channel, juce::uint8 a1,
-                             juce::uint8 a2, juce::uint8 a3, juce::uint8 a4, int value);
+                             juce::uint8 a2, juce::uint8 a3, juce::uint8 a4, int value) override;
     /** Applies an edit to the channel's edited program; returns the value to send. */
     int applyEditToChannelProgram (juce::uint8 code, juce::uint8 channel, juce::uint8 a0, juce::uint8 a1,
                                    juce::uint8 a2, juce::uint8 a3, juce::uint8 a4, int value);

@@ -2,9 +2,8 @@
 
 #include "model/FactoryBanks.h"
 #include "model/ObjectBankBlob.h"
-#include "model/ValueMenu.h"
+#include "model/UserBankFiles.h"
 #include "model/ValueText.h"
-#include "storage/UserBankFiles.h"
 
 RN3Class::RN3Class()
     : programBank (std::make_unique<ObjProgramBankClass>())
@@ -123,9 +122,4 @@ juce::String RN3Class::getObjectValueText (int displayKind, int value)
 {
     const StoreNameReader names (*this, storeLock);
     return ValueText::getObjectValueText (displayKind, value, &names);
-}
-
-std::optional<int> RN3Class::chooseValueFromMenu (int displayKind, int first, int last)
-{
-    return ValueMenu::choose (first, last, [this, displayKind] (int v) { return getValueText (displayKind, v); });
 }

@@ -47,9 +47,6 @@ public:
     juce::String getValueText (int displayKind, int value);
     /** The text of an object display kind (2001 and up): the object's number and name. */
     juce::String getObjectValueText (int displayKind, int value);
-    /** Lets the user pick one of the values first..last from a popup of their texts;
-        nothing when the popup closes without a choice. Message thread only (modal). */
-    std::optional<int> chooseValueFromMenu (int displayKind, int first, int last);
 
     /** The lock that serialises the stores with the MIDI input thread (MidiCntrState's);
         value texts read object names under it. Without one they read unlocked. */

@@ -1,7 +1,5 @@
 #include "model/ValueMenu.h"
 
-#include "widgets/PopupLookAndFeel.h"
-
 namespace
 {
 constexpr const char* hiddenText = "*/*";
@@ -34,31 +32,4 @@ std::optional<int> ValueMenu::valueForResult (int first, int last, int result) n
         return std::nullopt;
 
     return (int) ((int64_t) first + result - 1);
-}
-
-juce::PopupMenu ValueMenu::buildMenu (const juce::Array<ValueMenuItem>& items)
-{
-    juce::PopupMenu menu;
-    for (const auto& item : items)
-        menu.addItem (item.itemId, item.text, true, false);
-    return menu;
-}
-
-std::optional<int> ValueMenu::choose (int first, int last, const TextOfValue& textOf)
-{
-    JUCE_ASSERT_MESSAGE_THREAD
-
-    // The menu only refers to its look, which must outlive the modal run.
-    const std::unique_ptr<juce::LookAndFeel> look (makePopupLookAndFeel());
-
-    auto menu = buildMenu (buildItems (first, last, textOf));
-    menu.setLookAndFeel (look.get());
-
-   #if JUCE_MODAL_LOOPS_PERMITTED
-    const auto result = menu.showMenu (juce::PopupMenu::Options().withMousePosition());
-   #else
-    const auto result = 0;
-   #endif
-
-    return valueForResult (first, last, result);
 }

@@ -1,6 +1,7 @@
 #include "shell/MainComp.h"
 
 #include "core/MidiCntrState.h"
+#include "core/StateNoteSender.h"
 #include "core/VoxletAudioProcessor.h"
 #include "pages/mixer/ChMixerComp.h"
 #include "pages/controls/kontrols.h"
@@ -10,13 +11,13 @@
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
 #include "pages/program/PrgSelClass.h"
-#include "shell/DeferredDelete.h"
+#include "frame/DeferredDelete.h"
 #include "pages/library/Lib_Manager_Win.h"
 #include "pages/selectors/FxcSelClass.h"
 #include "pages/selectors/ObjSelTemplate.h"
 #include "pages/setup/StpSelClass.h"
 #include "pages/vpt/VinfoPclass.h"
-#include "shell/ShellPage.h"
+#include "frame/ShellPage.h"
 #include "pages/keys/KeyBrd.h"
 #include "widgets/AppFoot.h"
 #include "widgets/ControlEvent.h"
@@ -116,7 +117,7 @@ void MainComp::buildChildren()
     // The bar covers the header, so it carries the logo where the header shows it.
     appBar->logo = logoImage;
 
-    footer = std::make_unique<AppFoot> (&state);
+    footer = std::make_unique<AppFoot> (std::make_unique<StateNoteSender> (&state));
     addAndMakeVisible (*footer);
 
     buildMixerPages();

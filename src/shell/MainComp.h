@@ -4,7 +4,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include "shell/PageSwitcher.h"
+#include "frame/PageSwitcher.h"
 #include "shell/ShellEventRouter.h"
 #include "widgets/ListenerInterfaces.h"
 

@@ -2,10 +2,10 @@
 // wheels and octave map do.
 
 #include "core/MidiCntrState.h"
+#include "frame/ShellPage.h"
 #include "pages/keys/KeyBrd.h"
 #include "shell/AboutPanel.h"
 #include "shell/MainComp.h"
-#include "shell/ShellPage.h"
 
 namespace
 {

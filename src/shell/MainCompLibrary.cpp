@@ -1,9 +1,9 @@
 #include "shell/MainComp.h"
 
 #include "core/VoxletAudioProcessor.h"
+#include "frame/DeferredDelete.h"
 #include "pages/library/Lib_Manager_Comp.h"
 #include "pages/library/Lib_Manager_Win.h"
-#include "shell/DeferredDelete.h"
 #include "storage/FileMan.h"
 
 void MainComp::showLibraryWindow (bool open)

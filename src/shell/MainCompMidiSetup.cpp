@@ -4,8 +4,8 @@
 #include "shell/MainComp.h"
 
 #include "core/MidiCntrState.h"
+#include "frame/DeferredDelete.h"
 #include "pages/midisetup/MIDI_Setup.h"
-#include "shell/DeferredDelete.h"
 #include "widgets/AppFoot.h"
 
 namespace

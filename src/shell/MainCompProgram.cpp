@@ -3,11 +3,11 @@
 
 #include "core/MidiCntrState.h"
 #include "core/VoxletAudioProcessor.h"
+#include "frame/ShellPage.h"
 #include "pages/mixer/ChMixerComp.h"
 #include "pages/program/ProgPanel.h"
 #include "pages/program/PrgSelClass.h"
 #include "shell/MainComp.h"
-#include "shell/ShellPage.h"
 #include "widgets/ControlEvent.h"
 #include "widgets/StsGrid.h"
 

@@ -5,12 +5,12 @@
 
 #include "core/MidiCntrState.h"
 #include "core/VoxletAudioProcessor.h"
+#include "frame/DeferredDelete.h"
 #include "pages/selectors/FxcSelClass.h"
 #include "pages/selectors/ObjSelClasses.h"
 #include "pages/setup/StpSelClass.h"
 #include "pages/setup/StsGrid_Mlt.h"
 #include "pages/vpt/VinfoPclass.h"
-#include "shell/DeferredDelete.h"
 #include "widgets/ControlEvent.h"
 
 namespace

@@ -2,8 +2,8 @@
 
 #include "widgets/KeyPlayClass.h"
 
-AppFoot::AppFoot (MidiCntrState* state)
-    : keyPlayer (std::make_unique<KeyPlayClass> (state))
+AppFoot::AppFoot (std::unique_ptr<NoteSender> keySender)
+    : keyPlayer (std::make_unique<KeyPlayClass> (std::move (keySender)))
 {
     addAndMakeVisible (*keyPlayer);
     keyPlayer->backgroundColour = juce::Colour (0x000a0a0a);

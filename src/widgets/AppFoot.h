@@ -3,7 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class KeyPlayClass;
-class MidiCntrState;
+class NoteSender;
 
 /** The footer bar of the editor: the instrument's on-line or off-line text, and after
     it the notices the player must read (kept while the editor is open), and the
@@ -13,7 +13,8 @@ class AppFoot : public juce::Component,
                 public juce::ChangeBroadcaster
 {
 public:
-    explicit AppFoot (MidiCntrState* state);
+    /** The key player plays through the sender, which must not be null. */
+    explicit AppFoot (std::unique_ptr<NoteSender> keySender);
     ~AppFoot() override;
 
     /** The computer-keyboard player at (400, 0, 200, 20), or closer to the left in a

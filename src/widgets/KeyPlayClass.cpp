@@ -1,8 +1,8 @@
 #include "widgets/KeyPlayClass.h"
 
-KeyPlayClass::KeyPlayClass (MidiCntrState* state)
+KeyPlayClass::KeyPlayClass (std::unique_ptr<NoteSender> s)
     : isKeyDown ([] (int code) { return juce::KeyPress::isKeyCurrentlyDown (code); }),
-      sender (state)
+      sender (std::move (s))
 {
     setWantsKeyboardFocus (true);
     setSize (10, 10);

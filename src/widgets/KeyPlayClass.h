@@ -5,8 +5,6 @@
 #include "widgets/KeyPlayLogic.h"
 #include "widgets/NoteSender.h"
 
-class MidiCntrState;
-
 /** Plays notes on the instrument from the computer keyboard while Shift is held
     (KeyPlayLogic) and shows what it did as a one-line message for 750 ms. It wants
     the keyboard focus; losing it, or being deleted, releases every note it holds.
@@ -17,8 +15,8 @@ class KeyPlayClass : public juce::Component,
 public:
     static constexpr int messageMs = 750;
 
-    /** state may be null: then nothing is sent. */
-    explicit KeyPlayClass (MidiCntrState* state);
+    /** Plays through the sender, which must not be null. */
+    explicit KeyPlayClass (std::unique_ptr<NoteSender> sender);
     ~KeyPlayClass() override;
 
     void showMessage (const juce::String& text);
@@ -43,8 +41,8 @@ public:
 private:
     void timerCallback() override;
 
-    StateNoteSender sender;
-    KeyPlayLogic logic { sender };
+    std::unique_ptr<NoteSender> sender;
+    KeyPlayLogic logic { *sender };
     juce::String message;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KeyPlayClass)

@@ -1,6 +1,5 @@
 #include "widgets/StsCont.h"
 
-#include "core/VoxletAudioProcessor.h"
 #include "widgets/ControlEvent.h"
 #include "widgets/SkinImage.h"
 #include "widgets/StsResor.h"
@@ -12,11 +11,6 @@ juce::Font arial (float height)
     return juce::Font ("Arial", height, juce::Font::plain);
 }
 } // namespace
-
-StsCont::StsCont (VoxletAudioProcessor* owner)
-    : StsCont (owner != nullptr ? &owner->getState().stsResor : nullptr)
-{
-}
 
 StsCont::StsCont (const StsResor* resor)
     : art (resor), font9 (arial (9.0f)), fontLabel9 (arial (9.0f)), font10 (arial (10.0f)), font11 (arial (11.0f)), font12 (arial (12.0f))

@@ -6,7 +6,6 @@
 #include "widgets/StsContLogic.h"
 
 class StsResor;
-class VoxletAudioProcessor;
 
 /** The editor's generic value control: knob, fader, drawbar, LED toggle, switch, push
     and step plates, by its style code. It never changes its value on the mouse: it
@@ -15,9 +14,8 @@ class VoxletAudioProcessor;
 class StsCont : public juce::Component
 {
 public:
-    /** The control reaches the shared knob and cap art through the owner's state. */
-    explicit StsCont (VoxletAudioProcessor* owner);
-    /** For a control drawn with the given art (none: knobs and caps are not drawn). */
+    /** For a control drawn with the given art, the shared knob and cap art that the page
+        hands it (none: knobs and caps are not drawn). */
     explicit StsCont (const StsResor* art);
     ~StsCont() override;
 

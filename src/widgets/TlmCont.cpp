@@ -1,11 +1,13 @@
 #include "widgets/TlmCont.h"
 
-#include "core/MidiCntrState.h"
+#include "model/RN3Class.h"
 #include "widgets/ControlEvent.h"
+#include "widgets/ParameterBlockSender.h"
 #include "widgets/SkinImage.h"
+#include "widgets/ValueMenuPopup.h"
 
-TlmCont::TlmCont (MidiCntrState* o)
-    : owner (o)
+TlmCont::TlmCont (RN3Class* m, ParameterBlockSender* s)
+    : model (m), sender (s)
 {
     updateFont();
     updateValueText();
@@ -110,9 +112,9 @@ juce::Array<juce::int64> TlmCont::takePendingEvents()
 
 void TlmCont::sendValue()
 {
-    if (address110 == 0 || owner == nullptr)
+    if (address110 == 0 || sender == nullptr)
         return;
-    owner->sendParameterBlock (applyToProgram ? 1 : 0, address110, channel, address111, address112, address113,
+    sender->sendParameterBlock (applyToProgram ? 1 : 0, address110, channel, address111, address112, address113,
                                address114, value);
 }
 
@@ -176,7 +178,7 @@ void TlmCont::release()
             else
             {
                 const auto chosen = chooseValue ? chooseValue (displayKind, minimum, maximum)
-                                  : owner != nullptr ? owner->model.chooseValueFromMenu (displayKind, minimum, maximum)
+                                  : model != nullptr ? ValueMenuPopup::choose (*model, displayKind, minimum, maximum)
                                                      : std::nullopt;
                 // A dismissed popup changes nothing; a negative choice ("NONE") is a value.
                 if (chosen.has_value())
@@ -206,7 +208,7 @@ void TlmCont::wheel (float deltaY)
 
 void TlmCont::updateValueText()
 {
-    valueText = owner != nullptr ? owner->model.getValueText (displayKind, value) : juce::String (value);
+    valueText = model != nullptr ? model->getValueText (displayKind, value) : juce::String (value);
 }
 
 void TlmCont::updateFont()

@@ -5,7 +5,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-class MidiCntrState;
+class ParameterBlockSender;
+class RN3Class;
 
 /** A small value field of the zone editor and the virtual parameter table page: a
     value in a range, shown as the text of its display kind, in one of three looks
@@ -28,7 +29,9 @@ public:
     /** Picks a value of first..last by its text; nothing when dismissed. */
     using ValueChooser = std::function<std::optional<int> (int displayKind, int first, int last)>;
 
-    explicit TlmCont (MidiCntrState* owner);
+    /** model gives the value texts and the default popup's; sender sends the block.
+        Either may be null: then values show as numbers, or nothing is sent. */
+    TlmCont (RN3Class* model, ParameterBlockSender* sender);
     ~TlmCont() override;
 
     /** Binds the field; value = minimum. No repaint. */
@@ -96,7 +99,8 @@ private:
     void updateFont();
     int scaled (float v) const noexcept { return (int) (v * scale); }
 
-    MidiCntrState* owner = nullptr;
+    RN3Class* model = nullptr;
+    ParameterBlockSender* sender = nullptr;
     int value = 0;
     int minimum = 0, maximum = 0;
     int style = popupField;

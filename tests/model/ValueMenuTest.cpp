@@ -3,6 +3,7 @@
 
 #include "model/ValueMenu.h"
 #include "model/ValueText.h"
+#include "widgets/ValueMenuPopup.h"
 
 namespace
 {
@@ -34,7 +35,7 @@ TEST (ValueMenu, DismissedMenuIsNoChoice)
 TEST (ValueMenu, EmptyRangeHasNoItems)
 {
     EXPECT_TRUE (ValueMenu::buildItems (3, 2, textsOfKind (0)).isEmpty());
-    EXPECT_EQ (ValueMenu::buildMenu ({}).getNumItems(), 0);
+    EXPECT_EQ (ValueMenuPopup::buildMenu ({}).getNumItems(), 0);
 }
 
 TEST (ValueMenu, MinusOneThousandIsAnOrdinaryChoice)
@@ -48,7 +49,7 @@ TEST (ValueMenu, MinusOneThousandIsAnOrdinaryChoice)
     EXPECT_EQ (items[1].value, -1000);
     EXPECT_EQ (ValueMenu::valueForResult (-1001, -999, items[1].itemId), -1000);
 
-    const auto menu = ValueMenu::buildMenu (items);
+    const auto menu = ValueMenuPopup::buildMenu (items);
     EXPECT_EQ (menu.getNumItems(), 3);
 }
 

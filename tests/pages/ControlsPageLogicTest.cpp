@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/VoxletAudioProcessor.h"
+#include "frame/PageSwitcher.h"
 #include "pages/controls/ControlsPageLogic.h"
-#include "shell/PageSwitcher.h"
 
 namespace
 {

@@ -52,7 +52,7 @@ protected:
     /** A zone's low-key field on channel 1: address 5, zone 2, 0, 0, 15. */
     std::unique_ptr<TlmCont> zoneField (int style, int minimum, int maximum, int displayKind)
     {
-        auto field = std::make_unique<TlmCont> (state.get());
+        auto field = std::make_unique<TlmCont> (&state->model, state.get());
         field->setParameter (15, "Key Zone Low", minimum, maximum, displayKind);
         field->address110 = 5;
         field->address111 = 2;
@@ -238,7 +238,7 @@ TEST_F (TlmContTest, BlockCarriesTheAddressAndTheValue)
 
 TEST_F (TlmContTest, PostedWordsAndTheirReader)
 {
-    TlmCont field (state.get());
+    TlmCont field (&state->model, state.get());
     field.parameter = 200;
     field.sub = 300;
     field.channel = 15;
@@ -279,7 +279,7 @@ TEST_F (TlmContTest, StyleAndAppearance)
     }
 
     // The table page places its field before it knows the range.
-    TlmCont entry (state.get());
+    TlmCont entry (&state->model, state.get());
     entry.setStyleAndBounds (0, 0, 80, 18, 50);
     EXPECT_EQ (entry.dragPixelsPerStep, 15.0f);
     entry.setValueAndNotify (5);

@@ -5,6 +5,7 @@
 #include "widgets/EditorLookAndFeel.h"
 #include "widgets/WinMovCan.h"
 #include "widgets/WoodSide.h"
+#include "support/RecordingNoteSender.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -87,7 +88,7 @@ TEST (AppSetBarBut, ReleaseStoresTheMenuCommandAndAnnouncesIt)
 TEST (AppFoot, StatusTextIsDrawnWholeInsideTheFooter)
 {
     const EditorLookAndFeel::ScopedDefault lf;
-    AppFoot footer (nullptr);
+    AppFoot footer (std::make_unique<RecordingNoteSender>());
     footer.setBounds (0, 0, 996, 20);
     footer.setStatusText ("ZQ 6: ON-LINE");
     EXPECT_EQ (footer.getStatusText(), "ZQ 6: ON-LINE");

@@ -8,6 +8,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "core/StateNoteSender.h"
 #include "core/VoxletAudioProcessor.h"
 #include "shell/VoxletAudioProcessorEditor.h"
 #include "shell/AboutPanel.h"
@@ -305,10 +306,10 @@ bool renderChrome (const juce::File& dir, MidiCntrState& state)
     sheet.own (new WoodSide (1))->setBounds (230, 90, 22, 200);
 
     sheet.caption (300, 70, "AppFoot");
-    auto* foot = sheet.own (new AppFoot (&state));
+    auto* foot = sheet.own (new AppFoot (std::make_unique<StateNoteSender> (&state)));
     foot->setBounds (300, 90, 380, 20);
     foot->setStatusText ("ZQ 6: ON-LINE");
-    auto* off = sheet.own (new AppFoot (&state));
+    auto* off = sheet.own (new AppFoot (std::make_unique<StateNoteSender> (&state)));
     off->setBounds (300, 120, 380, 20);
     off->setStatusText ("OFF-LINE");
 
@@ -382,7 +383,7 @@ bool renderZoneFields (const juce::File& dir, MidiCntrState& state)
         const int values[] = { row.minimum, (row.minimum + row.maximum) / 2, row.maximum };
         for (int i = 0; i < 3; ++i)
         {
-            auto* field = sheet.own (new TlmCont (&state));
+            auto* field = sheet.own (new TlmCont (&state.model, &state));
             field->setParameter (15, "Key Zone Low", row.minimum, row.maximum, row.displayKind);
             field->setStyleAndBounds (300 + i * 86, y, 80, row.style == 50 ? 18 : (row.style == 54 ? 24 : 22), row.style);
             if (row.appearance == 1)

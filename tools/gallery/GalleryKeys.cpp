@@ -1,6 +1,7 @@
 // The keyboard strip: alone with a chord held and the velocity set by click height,
 // and open in the editor at its first size.
 
+#include "core/StateNoteSender.h"
 #include "core/VoxletAudioProcessor.h"
 #include "gallery/GallerySupport.h"
 #include "pages/keys/KeyBrd.h"
@@ -44,7 +45,7 @@ bool renderKeys (const juce::File& dir, MidiCntrState& state)
         narrow->setTopLeftPosition (20, 254);
 
         sheet.caption (660, 230, "KeyPlayClass in the footer");
-        auto* foot = sheet.own (new AppFoot (&state));
+        auto* foot = sheet.own (new AppFoot (std::make_unique<StateNoteSender> (&state)));
         foot->setBounds (660, 254, 380, 20);
         foot->getKeyPlayer()->setTopLeftPosition (10, 0);
         foot->getKeyPlayer()->showMessage ("Play Chn: 1 Key: C3 Vel: 100");

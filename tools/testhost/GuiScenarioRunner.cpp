@@ -355,7 +355,7 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
             else if (n.equalsIgnoreCase ("ctrl")) n = "Control_L";
             else if (n.equalsIgnoreCase ("alt")) n = "Alt_L";
             const auto sym = XStringToKeysym (n.toRawUTF8());
-            const auto code = sym != NoSymbol ? XKeysymToKeycode (d, sym) : 0;
+            const KeyCode code = sym != NoSymbol ? XKeysymToKeycode (d, sym) : KeyCode (0);
             if (code == 0)
             {
                 s.fail ("unknown key " + n);

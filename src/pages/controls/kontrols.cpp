@@ -26,7 +26,7 @@ kontrols::kontrols (VoxletAudioProcessor* p)
         for (size_t i = 0; i < specs.size(); ++i)
         {
             const auto& def = specs[i];
-            auto* c = controls.add (new StsCont (owner));
+            auto* c = controls.add (new StsCont (&owner->getState().stsResor));
             addAndMakeVisible (c);
             // The id is the column; the binding below gives the control its position.
             c->configure ((int) i % 5, {}, def.x, def.y, def.width, def.height, 0, 127, style);

@@ -2,8 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "frame/ShellPage.h"
 #include "pages/controls/ControlsPageLogic.h"
-#include "shell/ShellPage.h"
 #include "widgets/ListenerInterfaces.h"
 #include "widgets/StsLabel.h"
 

@@ -2,10 +2,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "core/StateNoteSender.h"
 #include "pages/keys/KeyOverlay.h"
 #include "pages/keys/PianoKey.h"
 #include "pages/keys/PianoPadLogic.h"
-#include "widgets/NoteSender.h"
 
 class MidiCntrState;
 

@@ -2,6 +2,7 @@
 
 #include "pages/library/LibClass.h"
 #include "pages/library/Plugin_Bank.h"
+#include "core/StateNoteSender.h"
 #include "core/VoxletAudioProcessor.h"
 #include "storage/LibraryFile.h"
 #include "widgets/KeyPlayClass.h"
@@ -53,7 +54,7 @@ Lib_Manager_Comp::Lib_Manager_Comp (VoxletAudioProcessor* p) : processor (p)
     setSize (500, 620);
     tabButtons[1]->sendClick();
 
-    keyPlayer = std::make_unique<KeyPlayClass> (&processor->getState());
+    keyPlayer = std::make_unique<KeyPlayClass> (std::make_unique<StateNoteSender> (&processor->getState()));
     addAndMakeVisible (*keyPlayer);
     keyPlayer->backgroundColour = juce::Colour (0x000a0a0au);
     keyPlayer->textColour = juce::Colour (0xffffffffu);
@@ -65,11 +66,14 @@ Lib_Manager_Comp::~Lib_Manager_Comp()
     // The panels go first: the library panel writes its file as it goes.
     libraryPanel.reset();
     bankPanel.reset();
+    // Null while it is deleted, so a focus change that its deletion causes finds no key
+    // player to give the focus to.
+    keyPlayer.reset();
 }
 
 void Lib_Manager_Comp::focusKeyPlayer()
 {
-    if (! hasKeyboardFocus (true))
+    if (keyPlayer != nullptr && ! hasKeyboardFocus (true))
         keyPlayer->grabKeyboardFocus();
 }
 

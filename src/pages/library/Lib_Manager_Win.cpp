@@ -20,5 +20,8 @@ void Lib_Manager_Win::focusGained (FocusChangeType)
 
 Lib_Manager_Win::~Lib_Manager_Win()
 {
+    // Deleting the focused key player hands the focus to this window; with the content
+    // being torn down, nothing may route it back there.
+    content = nullptr;
     clearContentComponent();
 }

@@ -4,8 +4,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "frame/ShellPage.h"
 #include "pages/mixer/MixerPageLogic.h"
-#include "shell/ShellPage.h"
 #include "widgets/ListenerInterfaces.h"
 
 class MixButt;

@@ -1,5 +1,6 @@
 #include "pages/mixer/Mixer_Channel.h"
 
+#include "core/VoxletAudioProcessor.h"
 #include "pages/mixer/MixerPageLogic.h"
 #include "widgets/NameSlot.h"
 #include "widgets/StsCont.h"
@@ -33,7 +34,7 @@ Mixer_Channel::Mixer_Channel (VoxletAudioProcessor* o, int ch, const juce::Image
 
     for (const auto& def : MixerPageLogic::controlSpecs())
     {
-        auto* c = controls.add (new StsCont (owner));
+        auto* c = controls.add (new StsCont (&owner->getState().stsResor));
         c->configure (def.number, def.name, def.x, def.y, def.width, def.height, def.minimum, def.maximum, def.style);
         if (MixerPageLogic::isOutputPlate (def.number))
             c->labels = MixerPageLogic::outputLabels();

@@ -2,11 +2,11 @@
 
 #include "core/MidiCntrState.h"
 #include "core/VoxletAudioProcessor.h"
+#include "frame/DeferredDelete.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjectNames.h"
 #include "pages/program/ProgPanel.h"
 #include "pages/selectors/FxcSelClass.h"
-#include "shell/DeferredDelete.h"
 #include "widgets/ControlEvent.h"
 #include "widgets/LCD_Comp.h"
 #include "widgets/LcdLogic.h"
@@ -15,6 +15,7 @@
 #include "widgets/StsCont.h"
 #include "widgets/StsGrid.h"
 #include "widgets/StsLabel.h"
+#include "widgets/ValueMenuPopup.h"
 
 namespace
 {
@@ -47,7 +48,7 @@ PrgSelClass::PrgSelClass (VoxletAudioProcessor* p)
 
     for (auto& c : controls)
     {
-        c = std::make_unique<StsCont> (processor);
+        c = std::make_unique<StsCont> (&state.stsResor);
         addChildComponent (*c);
         c->addListener (this);
         // Every control reports hovering; the FX chain controls' reports are dropped
@@ -61,7 +62,7 @@ PrgSelClass::PrgSelClass (VoxletAudioProcessor* p)
     label->setBounds (50, 176, 200, 14);
 
     chooseValue = [this] (int displayKind, int first, int last) {
-        return state.model.chooseValueFromMenu (displayKind, first, last);
+        return ValueMenuPopup::choose (state.model, displayKind, first, last);
     };
 }
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "frame/ShellPage.h"
 #include "pages/program/ProgramBrowserLogic.h"
 #include "pages/program/QuickEditLayout.h"
-#include "shell/ShellPage.h"
 #include "widgets/ListenerInterfaces.h"
 
 class FxcSelClass;

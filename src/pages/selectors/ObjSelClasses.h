@@ -1,8 +1,8 @@
 #pragma once
 
+#include "frame/PageSwitcher.h"
 #include "model/ObjectType.h"
 #include "pages/selectors/ObjSelTemplate.h"
-#include "shell/PageSwitcher.h"
 
 // The six selector pages of the template: each lists one object type's store, writes
 // its own PageCode and hides at its own place.

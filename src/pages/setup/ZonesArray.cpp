@@ -27,7 +27,7 @@ ZonesArray::~ZonesArray()
 TlmCont* ZonesArray::makeField (int row, int parameter, const juce::String& label, int minimum, int maximum,
                                 int displayKind, int address114, int style, juce::Rectangle<int> bounds)
 {
-    auto* f = new TlmCont (owner);
+    auto* f = new TlmCont (&owner->model, owner);
     f->setParameter (parameter, label, minimum, maximum, displayKind);
     f->sub = zoneSection;
     f->channel = 0;

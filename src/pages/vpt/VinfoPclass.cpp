@@ -28,7 +28,7 @@ VinfoPclass::VinfoPclass (MidiCntrState* s) : state (s)
     buttons[1]->setVisible (false);
     setOpaque (true);
 
-    valueControl = new TlmCont (state);
+    valueControl = new TlmCont (&state->model, state);
     addChildComponent (valueControl);
     valueControl->addChangeListener (this);
     valueControl->setStyleAndBounds (0, 0, 86, 40, TlmCont::popupField);

@@ -1,14 +1,21 @@
 #pragma once
-// The host side of JUCE's VST2 support allocates a speaker arrangement with eight
-// inline speakers, while fst declares the array open-ended: this mapping gives the
-// test host's view of the struct its eight entries, so loading a module with audio
-// buses does not overrun the heap. The plug-in modules use the plain headers.
+// Two structs that a host hands to a module are declared smaller by fst than hosts
+// make them, and modules write the full size:
+// - JUCE's VST2 hosting allocates a speaker arrangement with eight inline speakers,
+//   while fst declares the array open-ended;
+// - a host reserves 48 bytes after a pin's short label, and JUCE's VST2 wrapper writes
+//   a terminated label of 9 bytes into its 8.
+// These mappings give the test host's view of both structs that room, so loading a
+// module does not overrun the host's heap or stack. The plug-in modules use the plain
+// headers.
 #ifndef FST2VST
  #define FST2VST 1
 #endif
 #define VstSpeakerArrangement VstSpeakerArrangementOpenEnded
+#define VstPinProperties VstPinPropertiesWithoutRoom
 #include <pluginterfaces/fst/fst.h>
 #undef VstSpeakerArrangement
+#undef VstPinProperties
 
 typedef struct VstSpeakerArrangementWithRoom_
 {
@@ -16,3 +23,12 @@ typedef struct VstSpeakerArrangementWithRoom_
     int numChannels;
     VstSpeakerProperties speakers[8];
 } VstSpeakerArrangement;
+
+typedef struct VstPinPropertiesWithRoom_
+{
+    char label[64];
+    int flags;
+    int arrangementType;
+    char shortLabel[8];
+    char reserved[48];
+} VstPinProperties;

@@ -1,4 +1,4 @@
-#include "widgets/NoteSender.h"
+#include "core/StateNoteSender.h"
 
 #include "core/MidiCntrState.h"
 

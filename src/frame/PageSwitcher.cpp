@@ -1,4 +1,4 @@
-#include "shell/PageSwitcher.h"
+#include "frame/PageSwitcher.h"
 
 PageSwitcher::PageSwitcher (int& current, int& previous) : currentPage (current), previousPage (previous)
 {

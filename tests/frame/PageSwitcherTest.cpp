@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/PageSwitcher.h"
+#include "frame/PageSwitcher.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "storage/UserBankFiles.h"
+#include "model/UserBankFiles.h"
 
 #include "model/ObjectType.h"
 #include "storage/FileMan.h"
