@@ -36,7 +36,10 @@ bool showsGlyphPixel (juce::PixelARGB glyph, juce::PixelARGB seen)
 class GlyphRecorder : public juce::LowLevelGraphicsSoftwareRenderer
 {
 public:
-    explicit GlyphRecorder (juce::Image& target) : juce::LowLevelGraphicsSoftwareRenderer (target), image (target) {}
+    explicit GlyphRecorder (juce::Image& target)
+        : juce::LowLevelGraphicsSoftwareRenderer (target), image (target), pixels (target, juce::Image::BitmapData::readOnly)
+    {
+    }
 
     void drawGlyph (int glyphNumber, const juce::AffineTransform& t) override
     {
@@ -99,13 +102,15 @@ public:
         coveredByText.push_back (0);
     }
 
+    /** A pixel of the target as the renderer has left it so far (a software image: the
+        data is read in place). */
     juce::PixelARGB pixel (int x, int y) const
     {
-        const juce::Image::BitmapData data (image, x, y, 1, 1, juce::Image::BitmapData::readOnly);
-        return *reinterpret_cast<const juce::PixelARGB*> (data.getPixelPointer (0, 0));
+        return *reinterpret_cast<const juce::PixelARGB*> (pixels.getPixelPointer (x, y));
     }
 
     juce::Image& image;
+    const juce::Image::BitmapData pixels;
     bool overChildren = false;
     std::vector<LegibilityCheck::Glyph> glyphs;
     std::vector<int> numbers, coveredByText;
