@@ -133,6 +133,7 @@ void VoxletAudioProcessor::setCurrentProgram (int index)
             return;
     }
 
+    const MidiCntrState::WholeChange wholeChange (cntrState);
     cntrState.currentArrangement = index;
 
     juce::MemoryBlock slot;
@@ -207,6 +208,8 @@ void VoxletAudioProcessor::restoreLiveState (const LiveStateTrailer& live)
     auto& table = cntrState.parameterTable;
     const auto count = juce::jmin (table.size(), (int) live.values.size());
 
+    // The restored values go to the instrument from the queue: the change closes behind them.
+    const MidiCntrState::WholeChange wholeChange (cntrState);
     cntrState.currentArrangement = live.arrangement;
     cntrState.plugBank.applySlot (live.slot, table);
 
@@ -274,6 +277,7 @@ void VoxletAudioProcessor::setCurrentProgramStateInformation (const void* data, 
     if (! ProgramChunk::read (data, sizeInBytes, slot))
         return;
 
+    const MidiCntrState::WholeChange wholeChange (cntrState);
     cntrState.plugBank.applySlot (slot, cntrState.parameterTable);
     resendArrangement();
 }

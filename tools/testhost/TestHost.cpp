@@ -14,14 +14,18 @@
 //                          with real X input; only these run (screenshots go to --screenshot)
 //     --simulator-run      (with VOXLET_SIMULATOR and VOXLET_SIMULATOR_LOG set) open the
 //                          simulated instrument, automate a level and run the transport
-//                          with clock output on, then check the instrument's log
+//                          with clock output on, then check the instrument's log; given a
+//                          VST3 and a VST2 module, also choose a host program on both and
+//                          compare what each shows and sends (HostProgramCheck)
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_gui_extra/juce_gui_extra.h>
 
 #include <iostream>
+#include <optional>
 
 #include "GuiScenarioRunner.h"
+#include "HostProgramCheck.h"
 
 namespace
 {
@@ -638,6 +642,18 @@ public:
         for (const auto& module : options.modules)
             allPassed = ModuleCheck (formats, module).run (options) && allPassed;
 
+        if (options.simulatorRun)
+        {
+            std::optional<juce::PluginDescription> vst3, vst2;
+            for (const auto& module : options.modules)
+                if (auto found = describe (formats, module))
+                    (found->pluginFormatName == "VST3" ? vst3 : vst2) = found;
+
+            const juce::File log (juce::SystemStats::getEnvironmentVariable ("VOXLET_SIMULATOR_LOG", {}));
+            if (vst3 && vst2)
+                allPassed = HostProgramCheck (formats, log).run (*vst3, *vst2) == 0 && allPassed;
+        }
+
         setApplicationReturnValue (allPassed ? 0 : 1);
         quit();
     }
@@ -645,6 +661,19 @@ public:
     void shutdown() override {}
 
 private:
+    static std::optional<juce::PluginDescription> describe (juce::AudioPluginFormatManager& formats, const juce::String& path)
+    {
+        for (auto* format : formats.getFormats())
+        {
+            juce::OwnedArray<juce::PluginDescription> found;
+            if (format->fileMightContainThisPluginType (path))
+                format->findAllTypesForFile (found, path);
+            if (! found.isEmpty())
+                return *found.getFirst();
+        }
+        return std::nullopt;
+    }
+
     /** The MIDI devices the plug-in lists: the machine's, plus the simulated instrument
         while VOXLET_SIMULATOR is set. */
     static void printMidiDevices()
