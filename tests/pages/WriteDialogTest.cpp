@@ -171,7 +171,7 @@ TEST_F (WriteDialogFixture, StoresUnderTheIdThenReadsItBack200msLater)
     for (;;)
     {
         const auto sent = zq6.hexMessages().size();
-        const auto routing = state->transferRouting;
+        const bool routing = state->transferRouting;
         const auto elapsed = juce::Time::getMillisecondCounterHiRes() - wrote;
         if (elapsed >= 180.0)
             break;

@@ -203,6 +203,7 @@ TEST_P (EditorLegibility, EveryChildLiesInsideItsParentAndEveryTextShows)
 
 namespace EditorViews
 {
+void PrintTo (const View& view, std::ostream* out);
 void PrintTo (const View& view, std::ostream* out)
 {
     *out << view.name;

@@ -126,7 +126,7 @@ TEST_F (MixerInEditor, HostLevelChangeAndNotesReachTheShownStrip)
 {
     const auto position = 4 * 16 + 10;
     processor.setParameter (position, 0.25f);
-    state.postStateCode ((0x90 << 24) | (2 << 16) | (60 << 8) | 90);
+    state.postStateCode (MidiCntrState::makeStateCode (0x90, 2, 60, 90));
     pumpMessages (50);
 
     const auto expected = state.parameterTable.getValue (position);
@@ -136,7 +136,7 @@ TEST_F (MixerInEditor, HostLevelChangeAndNotesReachTheShownStrip)
 
     // Hidden, the page takes no notes.
     main.closeAllPages();
-    state.postStateCode ((0x90 << 24) | (5 << 16) | (60 << 8) | 90);
+    state.postStateCode (MidiCntrState::makeStateCode (0x90, 5, 60, 90));
     pumpMessages (50);
     EXPECT_EQ (mixer().getStrip (5)->getMeter().getLevel(), 0);
 }
