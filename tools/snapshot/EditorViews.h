@@ -76,11 +76,11 @@ inline int programWithMostControllers (MidiCntrState& state, bool organ)
 
 /** One view. open brings the editor to it and returns the component to look at: the
     editor's content, or the library window's content, which lives in a window of its
-    own. reached tells whether a player reaches the view in the running editor. */
+    own. The views from the library's arrangements on are built but reached by no control
+    of the running editor. */
 struct View
 {
     const char* name;
-    bool reached;
     std::function<juce::Component* (MainComp&, VoxletAudioProcessor&)> open;
 };
 
@@ -120,72 +120,72 @@ inline std::vector<View> all()
 {
     using namespace detail;
     return {
-        { "mixer", true, [] (MainComp& m, VoxletAudioProcessor&) { return &m; } },
-        { "controls", true, [] (MainComp& m, VoxletAudioProcessor&) {
+        { "mixer", [] (MainComp& m, VoxletAudioProcessor&) { return &m; } },
+        { "controls", [] (MainComp& m, VoxletAudioProcessor&) {
               m.handleAppBarCommand (AppBar::controlsPage);
               return &m; } },
-        { "program-synth", true, [] (MainComp& m, VoxletAudioProcessor& p) { return programSelector (m, p, false); } },
-        { "program-organ", true, [] (MainComp& m, VoxletAudioProcessor& p) { return programSelector (m, p, true); } },
-        { "program-browser", true, [] (MainComp& m, VoxletAudioProcessor& p) {
+        { "program-synth", [] (MainComp& m, VoxletAudioProcessor& p) { return programSelector (m, p, false); } },
+        { "program-organ", [] (MainComp& m, VoxletAudioProcessor& p) { return programSelector (m, p, true); } },
+        { "program-browser", [] (MainComp& m, VoxletAudioProcessor& p) {
               programSelector (m, p, false);
               m.getProgramSelector()->toggleBrowser();
               settle (20);
               return &m; } },
-        { "keys-over-mixer", true, [] (MainComp& m, VoxletAudioProcessor&) {
+        { "keys-over-mixer", [] (MainComp& m, VoxletAudioProcessor&) {
               m.setKeyboardStripOpen (true);
               return &m; } },
-        { "keys-over-program", true, [] (MainComp& m, VoxletAudioProcessor& p) {
+        { "keys-over-program", [] (MainComp& m, VoxletAudioProcessor& p) {
               programSelector (m, p, false);
               m.setKeyboardStripOpen (true);
               return &m; } },
-        { "midi-setup", true, [] (MainComp& m, VoxletAudioProcessor&) {
+        { "midi-setup", [] (MainComp& m, VoxletAudioProcessor&) {
               m.handleAppBarCommand (AppBar::midi);
               settle (20);
               return &m; } },
-        { "receive", true, [] (MainComp& m, VoxletAudioProcessor&) {
+        { "receive", [] (MainComp& m, VoxletAudioProcessor&) {
               m.showReceiveDialog();
               return &m; } },
-        { "receive-programs", true, [] (MainComp& m, VoxletAudioProcessor&) {
+        { "receive-programs", [] (MainComp& m, VoxletAudioProcessor&) {
               m.showReceiveDialog();
               m.getReceiveDialog()->getButton (138).sendClick();
               settle (20);
               return &m; } },
-        { "about", true, [] (MainComp& m, VoxletAudioProcessor&) {
+        { "about", [] (MainComp& m, VoxletAudioProcessor&) {
               m.runCommand (MainComp::aboutCommand, true, 0, 0, 0);
               return &m; } },
-        { "library", true, [] (MainComp& m, VoxletAudioProcessor&) { return library (m, {}); } },
-        { "library-notice", true, [] (MainComp& m, VoxletAudioProcessor&) {
+        { "library", [] (MainComp& m, VoxletAudioProcessor&) { return library (m, {}); } },
+        { "library-notice", [] (MainComp& m, VoxletAudioProcessor&) {
               return library (m, [] (Lib_Manager_Comp& c) { c.bankPanel->showMessage ("This file is not a bank of this plug-in."); }); } },
-        { "library-question", true, [] (MainComp& m, VoxletAudioProcessor&) {
+        { "library-question", [] (MainComp& m, VoxletAudioProcessor&) {
               return library (m, [] (Lib_Manager_Comp& c) { c.bankPanel->askSetCurrent(); }); } },
-        { "library-rename", true, [] (MainComp& m, VoxletAudioProcessor&) {
+        { "library-rename", [] (MainComp& m, VoxletAudioProcessor&) {
               return library (m, [] (Lib_Manager_Comp& c) { c.bankPanel->askRename(); }); } },
-        { "library-arrangements", false, [] (MainComp& m, VoxletAudioProcessor&) {
+        { "library-arrangements", [] (MainComp& m, VoxletAudioProcessor&) {
               return library (m, [] (Lib_Manager_Comp& c) { c.tabButtons[2]->sendClick(); }); } },
-        { "fx-chain-popup", false, [] (MainComp& m, VoxletAudioProcessor& p) {
+        { "fx-chain-popup", [] (MainComp& m, VoxletAudioProcessor& p) {
               programSelector (m, p, false);
               auto* page = m.getProgramSelector();
               page->openFxChainPopup (true, 0, 0, p.cntrState.parameterTable.getValue (0));
               settle (20);
               return &m; } },
-        { "fx-chain-selector", false, [] (MainComp& m, VoxletAudioProcessor& p) {
+        { "fx-chain-selector", [] (MainComp& m, VoxletAudioProcessor& p) {
               return selector (m, 3, p.cntrState.parameterTable.getValue (3)); } },
-        { "setup-selector", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 114, 1); } },
-        { "selector-velocity-patterns", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 164, 1); } },
-        { "selector-shift-patterns", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 163, 1); } },
-        { "selector-intonation-tables", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 103, 1); } },
-        { "selector-key-maps", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 133, 1); } },
-        { "selector-songs", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 112, 1); } },
-        { "selector-algorithms", false, [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 787, 1); } },
-        { "vpt-page", false, [] (MainComp& m, VoxletAudioProcessor&) {
+        { "setup-selector", [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 114, 1); } },
+        { "selector-velocity-patterns", [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 164, 1); } },
+        { "selector-shift-patterns", [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 163, 1); } },
+        { "selector-intonation-tables", [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 103, 1); } },
+        { "selector-key-maps", [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 133, 1); } },
+        { "selector-songs", [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 112, 1); } },
+        { "selector-algorithms", [] (MainComp& m, VoxletAudioProcessor&) { return selector (m, 787, 1); } },
+        { "vpt-page", [] (MainComp& m, VoxletAudioProcessor&) {
               m.showVptPage (true, 0);
               settle (20);
               return &m; } },
-        { "write", false, [] (MainComp& m, VoxletAudioProcessor&) {
+        { "write", [] (MainComp& m, VoxletAudioProcessor&) {
               m.showWriteDialog (true, 11, 0, 1, 20);
               settle (20);
               return &m; } },
-        { "write-rename", false, [] (MainComp& m, VoxletAudioProcessor&) {
+        { "write-rename", [] (MainComp& m, VoxletAudioProcessor&) {
               m.showWriteDialog (true, 11, 0, 1, 20);
               m.getWriteDialog()->openRenameBox();
               settle (20);
