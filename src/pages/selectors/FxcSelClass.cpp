@@ -224,7 +224,9 @@ void FxcSelClass::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff191919));
     auto& skin = owner->feelAndLook;
     skin.fillSkinRect (g, subAreaX, subAreaY, subAreaWidth, subAreaHeight, 0xff191919, true);
-    skin.drawFrame (g, listFrame.getX(), listFrame.getY(), listFrame.getWidth(), listFrame.getHeight());
+    // A page too low for a single row shows no list, and so no frame.
+    if (! listFrame.isEmpty())
+        skin.drawFrame (g, listFrame.getX(), listFrame.getY(), listFrame.getWidth(), listFrame.getHeight());
     drawLcdBezel (*lcd, g, lcdFrame.x, lcdFrame.y, 280, 150, 212, 104);
 
     // The FX chain display shows number and name only; the page names the slot below it.

@@ -188,7 +188,8 @@ void ObjSelTemplate::layoutInArea (int x, int y, int width, int height)
         objectList->setBounds (list);
 
     lcdFrame = { lcd->getX(), lcd->getY(), 320, 84 };
-    listFrame = list;
+    // Without a list (the algorithm selector) there is nothing to frame.
+    listFrame = objectList != nullptr ? list : juce::Rectangle<int>();
     knob->setTopLeftPosition (knobHome.x + subAreaX + 34, knobHome.y + subAreaY);
 
     for (auto& [button, layout] : layoutOf)
@@ -236,7 +237,9 @@ void ObjSelTemplate::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff191919));
     auto& skin = owner->feelAndLook;
     skin.fillSkinRect (g, subAreaX, subAreaY, subAreaWidth, subAreaHeight, 0xff2a2a2a, true);
-    skin.drawFrame (g, listFrame.getX(), listFrame.getY(), listFrame.getWidth(), listFrame.getHeight());
+    // A page too low for a single row shows no list, and so no frame.
+    if (! listFrame.isEmpty())
+        skin.drawFrame (g, listFrame.getX(), listFrame.getY(), listFrame.getWidth(), listFrame.getHeight());
     // The algorithm selector has no list and so no display to frame.
     if (lcd->isVisible())
         drawLcdBezel (*lcd, g, lcdFrame.getX(), lcdFrame.getY(), 320, 84, 216, 48);
