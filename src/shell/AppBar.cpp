@@ -94,7 +94,8 @@ juce::Rectangle<int> AppBar::pageButtonBounds (int index, int barWidth)
     if (! juce::isPositiveAndBelow (index, (int) std::size (pageButtons)))
         return {};
 
-    // The part of the bar the right side panel leaves showing, less a small margin.
+    // The part of the bar that shows: it reaches past the editor's edge and under the
+    // right side panel. Less a small margin.
     constexpr int hiddenRight = 32, margin = 4, gap = 3;
     const auto& own = pageButtons[index];
     const auto usualRight = pageButtons[6].x + pageButtons[6].width;

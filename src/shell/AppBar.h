@@ -48,9 +48,9 @@ public:
     void setLit (int index, bool lit);
 
     /** Where page button index (in the order of buttons) sits in a bar of that width. The
-        bar's last 16 pixels lie under the editor's right side panel; when the buttons'
-        usual places do not fit before it, they close up and narrow in the same order, so
-        every one stays whole and reachable. */
+        bar's last 32 pixels lie under the editor's right side panel or beyond its edge;
+        when the buttons' usual places do not fit before them, the buttons close up and
+        narrow in the same order, so every one stays whole and reachable. */
     static juce::Rectangle<int> pageButtonBounds (int index, int barWidth);
 
     MidiCntrState* controllerState;

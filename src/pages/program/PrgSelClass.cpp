@@ -491,7 +491,7 @@ void PrgSelClass::resized()
     renderBackground();
     // The synthesis panel's rows are as long as the page is wide: a new width lays them
     // out again, so no control lies beyond the page's edge.
-    if (layout.usedControls > 0 && ! layout.organ && getWidth() != layoutWidth)
+    if (shown && layout.usedControls > 0 && ! layout.organ && getWidth() != layoutWidth)
     {
         buildLayout();
         bindControls();
