@@ -94,6 +94,21 @@ struct MidiSetupShell : ::testing::Test
         return n;
     }
 
+    /** The connection asks for the instrument too, from the sender thread, which a loaded
+        machine may delay: waits until its requests are through, then forgets them. */
+    void letTheConnectionSettle()
+    {
+        identityRequests();
+        for (auto count = zq6.settledMessages (100).size(), i = size_t (0); i < 30; ++i)
+        {
+            const auto now = zq6.settledMessages (100).size();
+            if (now == count)
+                break;
+            count = now;
+        }
+        zq6.clear();
+    }
+
     static juce::String savedPortNames()
     {
         juce::String in, out;
@@ -166,6 +181,7 @@ TEST_F (MidiSetupShell, OptionCodesSwitchStoreAndAskForTheInstrument)
     openConnected();
     main.midiSetupEvent (MIDI_Setup::clockCode, 0);
     main.midiSetupEvent (MIDI_Setup::programChangeCode, 0);
+    letTheConnectionSettle();
 
     for (const auto& c : cases)
     {
@@ -193,16 +209,7 @@ TEST_F (MidiSetupShell, OptionCodesSwitchStoreAndAskForTheInstrument)
 TEST_F (MidiSetupShell, OkClosesAfterItsCallbackWritesThePortsFileAndAsksAgain)
 {
     juce::Component::SafePointer<MIDI_Setup> window (&openConnected());
-    // The connection asks for the instrument too: its requests are through before the count.
-    identityRequests();
-    for (auto count = zq6.settledMessages (100).size(), i = size_t (0); i < 30; ++i)
-    {
-        const auto now = zq6.settledMessages (100).size();
-        if (now == count)
-            break;
-        count = now;
-    }
-    zq6.clear();
+    letTheConnectionSettle();
 
     window->okButton.sendClick();
     EXPECT_FALSE (main.isMidiSetupOpen());
