@@ -15,8 +15,9 @@ void MainComp::buildMixerPages()
     mixerPage->addChangeListener (this);
 
     pages.addPage (PageSwitcher::mixer, mixerPage.get(), false, [this] (juce::Rectangle<int> area) {
+        // The band above the program selector, never below the pages' own area.
         if (mixerAsStrip)
-            area = area.withHeight (MixerPageLogic::headerHeight);
+            area = area.withHeight (juce::jmin (area.getHeight(), MixerPageLogic::headerHeight));
         mixerPage->showInArea (area.getX(), area.getY(), area.getWidth(), area.getHeight());
     });
 }

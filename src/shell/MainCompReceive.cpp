@@ -29,8 +29,9 @@ void MainComp::openTransferDialog (int direction)
     receiveDialog->setAlwaysOnTop (false);
     receiveDialog->setAlwaysOnTop (true);
     receiveDialog->setDirection (direction);
-    // It reaches 64 pixels below the editor's lower edge, as the content area's height does.
-    receiveDialog->setBounds (0, 64, getWidth(), getHeight());
+    // Under the bar, ending where the pages end: it stays inside the editor and leaves
+    // the footer's on-line text in view during a transfer.
+    receiveDialog->setBounds (0, 64, getWidth(), getHeight() - 84);
     receiveDialog->setVisible (true);
 }
 

@@ -114,6 +114,9 @@ void MainComp::showSetupSelector (bool on, int channel)
     pages.show (PageSwitcher::setupSelector, getContentArea());
     state.currentPage = current;
     state.previousPage = previous;
+    // The page opens on the current multi, as the edited multi holds it, rather than on
+    // empty zones and an empty display.
+    setupSelector->showSetup (state.model.currentMultiId);
     bringKeyboardStripToFront();
 }
 
@@ -168,6 +171,7 @@ void MainComp::showFxcSelector (bool on, int slot, int channel, int chain)
     fxcSelector->slot = slot;
     fxcSelector->currentChain = chain;
     pages.show (PageSwitcher::fxChains, getContentArea());
+    fxcSelector->markChain (chain);
     bringKeyboardStripToFront();
 }
 
@@ -255,7 +259,8 @@ void MainComp::showVptPage (bool show, int channel)
 
     if (show)
     {
-        const auto area = getContentArea();
+        // Above the footer band, as every page, so the on-line text stays in view.
+        const auto area = PageSwitcher::areaFor (getContentArea(), false);
         vptPage->showInArea (channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
     }
     else

@@ -37,8 +37,9 @@ void StsCont::configure (int id, const juce::String& controlName, int x, int y, 
         valueColour = juce::Colour (0xffdadada);
     else if (style == 203)
     {
-        nameColour = juce::Colour (0xff555555);
-        valueColour = juce::Colour (0xff6e6e6e);
+        // Light labels: the step plates are blue, pressed or not.
+        nameColour = juce::Colour (0xffdddddd);
+        valueColour = juce::Colour (0xffe8eef4);
     }
 
     setBounds (x, y, width, height);
@@ -314,7 +315,15 @@ void StsCont::paintStyle (juce::Graphics& g)
         case 202:
             image (g, 1, 0, 0, 54, 13, (float) ((w - 54) / 2), fh - 13, 54, 13);
             text (g, name, nameColour, font12, 0, 0, sc (fw), sc (12));
-            text (g, shown, valueColour, font9, 0, sc (fh - 13), sc (54), sc (13));
+            // A long object name is narrowed to fit the plate, and shortened visibly
+            // rather than cut mid-word.
+            if (shown.isNotEmpty())
+            {
+                g.setColour (valueColour);
+                g.setFont (font9);
+                g.drawFittedText (shown, juce::Rectangle<float> (0, sc (fh - 13), sc (54), sc (13)).toNearestInt(),
+                                  juce::Justification::centred, 1, 0.75f);
+            }
             break;
 
         case 203:

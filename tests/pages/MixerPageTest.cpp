@@ -57,16 +57,24 @@ struct MixerPage : ::testing::Test
     ChMixerComp page { &processor };
 };
 
-TEST_F (MixerPage, StripsAreCentredAndCutOffWhenNarrow)
+TEST_F (MixerPage, StripsAreCentredAndEndAtThePageEdge)
 {
-    struct Case { int width, areaX; };
-    for (auto c : { Case { 996, 11 }, Case { 1201, 113 }, Case { 974, 0 }, Case { 800, 0 } })
+    // A strip is as tall as the page shows below the header; its category plate shows
+    // only when it fits whole, and the program mode's 88-pixel band shows no strip.
+    struct Case { int width, height, areaX, stripHeight; bool plate; };
+    for (auto c : { Case { 996, 646, 11, 558, false }, Case { 1201, 1008, 113, 582, true }, Case { 974, 700, 0, 582, true },
+                    Case { 800, 600, 0, 512, false }, Case { 996, 88, 11, 0, false } })
     {
-        page.showInArea (16, 64, c.width, 600);
-        EXPECT_EQ (page.getBounds(), juce::Rectangle<int> (16, 64, c.width, 600));
-        EXPECT_EQ (page.getHeader().getBounds(), juce::Rectangle<int> (c.areaX, 0, c.width, 88)) << c.width;
+        page.showInArea (16, 64, c.width, c.height);
+        EXPECT_EQ (page.getBounds(), juce::Rectangle<int> (16, 64, c.width, c.height));
+        EXPECT_EQ (page.getHeader().getBounds(), juce::Rectangle<int> (c.areaX, 0, c.width - 2 * c.areaX, 88)) << c.width;
         for (int i = 0; i < 16; ++i)
-            EXPECT_EQ (page.getStrip (i)->getBounds(), juce::Rectangle<int> (c.areaX + 61 * i, 88, 58, 582)) << c.width;
+        {
+            auto& strip = *page.getStrip (i);
+            EXPECT_EQ (strip.getBounds(), juce::Rectangle<int> (c.areaX + 61 * i, 88, 58, c.stripHeight)) << c.height;
+            EXPECT_EQ (strip.isVisible(), c.stripHeight > 0) << c.height;
+            EXPECT_EQ (strip.getNamePlate().isVisible(), c.plate) << c.height;
+        }
     }
     // Strip 15 ends at 973: in an 800-pixel page the rightmost strips lie beyond the edge.
     EXPECT_GT (page.getStrip (15)->getRight(), 800);
@@ -203,15 +211,18 @@ TEST_F (MixerPage, UnloadedChannelSendsAndChangesNothing)
     EXPECT_EQ (control (3, 10).getValue(), juce::jlimit (-96, 24, level));
 }
 
-TEST_F (MixerPage, ValuesOutOfRangeShowTheirLimit)
+TEST_F (MixerPage, ValuesOutOfRangeShowTheirLimitAndTellTheRealValue)
 {
-    struct Case { int n, value, shown; };
-    for (auto c : { Case { 7, 300, 120 }, Case { 10, -200, -96 }, Case { 9, 64, 64 }, Case { 0, 0, 1 } })
+    // The control stands at its limit; its text is the real value's, so a program
+    // without an Insert chain (0) shows "NONE" rather than chain 1's name.
+    struct Case { int n, value, shown; juce::String text; };
+    const auto textOf = [this] (int n, int v) { return state.model.getValueText (state.parameterTable.displayKind[6 * 16 + n], v); };
+    for (const auto& c : { Case { 7, 300, 120, textOf (7, 300) }, Case { 10, -200, -96, textOf (10, -200) },
+                           Case { 9, 64, 64, textOf (9, 64) }, Case { 0, 0, 1, "NONE" }, Case { 3, 0, 1, "NONE" } })
     {
-        const auto position = 6 * 16 + c.n;
-        page.updateParameter (position, c.value);
+        page.updateParameter (6 * 16 + c.n, c.value);
         EXPECT_EQ (control (6, c.n).getValue(), c.shown) << c.n;
-        EXPECT_EQ (control (6, c.n).getDisplayText(), state.model.getValueText (state.parameterTable.displayKind[position], c.shown)) << c.n;
+        EXPECT_EQ (control (6, c.n).getDisplayText(), c.text) << c.n;
     }
 }
 

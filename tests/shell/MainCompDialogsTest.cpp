@@ -82,7 +82,8 @@ TEST_F (DialogsInEditor, ReceiveDialogCoversTheContentAndTheBarWaitsForIt)
     auto* dialog = main().getReceiveDialog();
     ASSERT_NE (dialog, nullptr);
     EXPECT_TRUE (dialog->isVisible());
-    EXPECT_EQ (dialog->getBounds(), juce::Rectangle<int> (0, 64, main().getWidth(), main().getHeight()));
+    // Under the bar, ending where the pages end above the footer band.
+    EXPECT_EQ (dialog->getBounds(), juce::Rectangle<int> (0, 64, main().getWidth(), main().getHeight() - 84));
     EXPECT_EQ (dialog->getDirection(), 2012);
 
     main().handleAppBarCommand (AppBar::keys);

@@ -132,7 +132,8 @@ void Plugin_Bank::updatePreview()
     if (! list.hasSelection())
         return;
 
-    preview.setBounds (list.getRight() + 10, list.getY(), 340, 520);
+    // As tall as the panel leaves below the list's top.
+    preview.setBounds (list.getRight() + 10, list.getY(), 340, juce::jmin (520, getHeight() - list.getY()));
 
     // Read from a copy of the slot: the slot that the next capture starts from stays.
     const auto slot = list.getSelectedEntry();
