@@ -43,7 +43,7 @@ void loadAllFactoryBanks (benchmark::State& state)
         RN3Class model;
         for (int type : bankTypes)
             model.loadObjectBank (type);
-        benchmark::DoNotOptimize (model.programBank->store.getData().getData());
+        benchmark::DoNotOptimize (model.programBank->store.getImageBytes());
     }
     state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) totalImageBytes());
 }
@@ -56,7 +56,7 @@ void parseAllFactoryImages (benchmark::State& state)
         {
             const auto image = FactoryBanks::getImage (bankTypes[i]);
             stores[i].parseBank (bankTypes[i], image.data, image.size, image.parseCount);
-            benchmark::DoNotOptimize (stores[i].getData().getData());
+            benchmark::DoNotOptimize (stores[i].getImageBytes());
         }
     state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) totalImageBytes());
 }

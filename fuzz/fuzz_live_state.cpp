@@ -1,6 +1,7 @@
 // Builds a well-formed live state trailer from arbitrary bytes (arrangement index, slot,
 // values) behind a bank chunk, so that the restore itself meets every value a damaged or
-// foreign project could carry: programs, FX chains and controllers of any number.
+// foreign project could carry: programs, FX chains and controllers of any number. Every
+// value restored lies within what its position holds.
 #include <cstddef>
 #include <cstdint>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -49,8 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     processor->changeListenerCallback (state.handlerComp.get());
 
     fuzzCheck (processor->getCurrentProgram() == live.arrangement);
+    const auto& table = state.parameterTable;
     for (int i = 0; i < count; ++i)
+    {
         fuzzCheck (processor->getParameter (i) >= 0.0f && processor->getParameter (i) <= 1.0f);
+        fuzzCheck (table.limitStoredValue (i, table.getValue (i)) == table.getValue (i));
+    }
 
     return 0;
 }

@@ -1,10 +1,13 @@
 // Any bytes as a bank image: the parse and every read over the parsed store stay inside
 // the data, and storing or removing objects keeps the image parsing to the same objects.
+// The same bytes as a user bank file read by two instances: they share one parse, and
+// what one stores or removes never reaches the other.
 #include "FuzzSupport.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "model/BankImage.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjProgramBankClass.h"
 #include "model/ObjectBankBlob.h"
@@ -71,16 +74,20 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         chains.store.extractRange (id, chains.endOffset, list);
     }
 
-    // Store into every ID, remove every other one. Unless an object's bytes hold
-    // something that reads as a tag (every start tag ends with '>'), the image still
-    // parses to the same objects.
+    // Store into every ID, remove every other one. Whatever the image held around the
+    // records, an object reads back as it was stored and, unless an object's bytes hold
+    // something that reads as a tag (every start tag ends with '>'), the image parses to
+    // the same objects again: a user bank file reloads as it was written.
     auto& store = programs.store;
     for (int id = 0; id <= store.getLastId() + 1; ++id)
     {
         juce::MemoryBlock object (data, juce::jmin (size, (size_t) (id * 7 % 61)));
         for (auto& c : object)
             c = c == '>' ? '?' : c;
+        const auto before = store.getData();
         store.replaceObject (id, object);
+        if (store.getData() != before)
+            fuzzCheck (store.copyObject (id) == object);
     }
     for (int id = 1; id <= store.getLastId(); id += 2)
         store.removeObject (id);
@@ -92,11 +99,28 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         tagFree = tagFree && (object.isEmpty() || std::memchr (object.getData(), '>', object.getSize()) == nullptr);
     }
 
+    const auto shared = BankImage::fromBytes (type, juce::MemoryBlock (image), count);
+    ObjectStore first, second;
+    first.useImage (shared);
+    second.useImage (shared);
+    readEverything (first);
+    const auto sharedBytes = second.getData();
+    for (int id = 0; id <= first.getLastId() + 1; ++id)
+    {
+        fuzzCheck (first.getObjectSize (id) == chains.store.getObjectSize (id));
+        first.replaceObject (id, juce::MemoryBlock (data, juce::jmin (size, (size_t) (id * 5 % 37))));
+        if (id % 3 == 0)
+            first.removeObject (id);
+    }
+    readEverything (first);
+    fuzzCheck (second.getData() == sharedBytes && second.getSharedImage() == shared.get());
+    for (int id = 0; id <= second.getLastId() + 1; ++id)
+        fuzzCheck (second.getObjectSize (id) == chains.store.getObjectSize (id));
+
     ObjectStore reparsed;
     reparsed.parseBank (type, store.getData(), count);
-    for (int id = 1; tagFree && id < store.getLastId(); ++id)
-        if (store.getObjectSize (id) > 0)
-            fuzzCheck (reparsed.getObjectSize (id) == store.getObjectSize (id));
+    for (int id = 0; tagFree && id <= store.getLastId() + 1; ++id)
+        fuzzCheck (reparsed.getObjectSize (id) == store.getObjectSize (id));
     readEverything (store);
     return 0;
 }

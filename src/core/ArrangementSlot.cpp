@@ -88,14 +88,9 @@ void ArrangementSlot::applyValues (const uint8_t* slot, size_t slotSize, Paramet
 {
     auto byteAt = [&] (int offset) -> int { return (size_t) offset < slotSize ? slot[offset] : 0; };
 
-    // Values are limited to their position's range, so that the host never reads a
-    // value outside 0..1. The multi number is bank x 128 + number, more than its
-    // range covers: only a missing multi (0) is raised to the first.
-    auto store = [&values] (int position, int value)
-    {
-        values.setValue (position, position == ParameterTable::multiNumber ? juce::jmax (1, value)
-                                                                            : values.limitToRange (position, value));
-    };
+    // Values are limited to what their position holds, so that the host never reads a
+    // value outside 0..1 and the instrument never gets one it has no place for.
+    auto store = [&values] (int position, int value) { values.setValue (position, values.limitStoredValue (position, value)); };
 
     for (int ch = 0; ch < 16; ++ch)
         store (programPosition (ch), byteAt (programsOffset + ch * 2) * 256 + byteAt (programsOffset + ch * 2 + 1));

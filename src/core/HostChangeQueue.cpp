@@ -79,10 +79,11 @@ void HostChangeQueue::run()
         if (threadShouldExit())
             return;
 
-        // Announced before the last look, so that a change pushed after it wakes us.
+        // Announced before the last look, so that a change pushed after it wakes us;
+        // the time-out is only a safety net, so an idle instance stays asleep.
         sleeping = true;
         if (fifo.getNumReady() == 0)
-            wake.wait (100);
+            wake.wait (1000);
         sleeping = false;
     }
 }

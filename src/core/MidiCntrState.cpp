@@ -156,6 +156,33 @@ void MidiCntrState::queueHostParameterChange (int position, int value)
 }
 
 //==============================================================================
+namespace
+{
+/** How many changes as a whole this thread is inside. */
+thread_local int wholeChangeDepth = 0;
+} // namespace
+
+MidiCntrState::WholeChange::WholeChange (MidiCntrState& s, bool opens)
+    : state (s), marked (opens && wholeChangeDepth == 0 && s.hostRereadsWholeChanges.load())
+{
+    if (marked)
+        state.queueHostParameterChange (wholeChangeBegins, 0);
+    ++wholeChangeDepth;
+}
+
+MidiCntrState::WholeChange::~WholeChange()
+{
+    --wholeChangeDepth;
+    if (marked)
+        state.queueHostParameterChange (wholeChangeEnds, 0);
+}
+
+bool MidiCntrState::reportsEachValue() const noexcept
+{
+    return wholeChangeDepth == 0 || ! hostRereadsWholeChanges.load();
+}
+
+//==============================================================================
 void MidiCntrState::sendHostChange (const HostChange& change)
 {
     if (juce::MessageManager::existsAndIsCurrentThread() || hostChangeQueue == nullptr)

@@ -55,6 +55,41 @@ public:
     /** Queues a (position, value) pair for the host and sends the change message. Any thread. */
     void queueHostParameterChange (int position, int value);
 
+    //==============================================================================
+    // Changes as a whole: an arrangement applied, a state restored, a master received.
+
+    /** Host-change entries that open and close a change as a whole: what is queued
+        between them is applied without being reported value by value, and at the close
+        the host is told to read every value again. */
+    static constexpr int wholeChangeBegins = -3;
+    static constexpr int wholeChangeEnds = -4;
+
+    /** While one lives on a thread, what that thread changes is part of one change as a
+        whole. When the host reads such changes again at once (hostRereadsWholeChanges),
+        nothing of it is reported value by value, and the outermost scope that opens the
+        change puts its markers around what it queues for the host. */
+    class WholeChange
+    {
+    public:
+        /** opens: a new change, which queues the markers; otherwise the applying of
+            entries that a queued change holds. */
+        explicit WholeChange (MidiCntrState& state, bool opens = true);
+        ~WholeChange();
+
+    private:
+        MidiCntrState& state;
+        const bool marked;
+
+        JUCE_DECLARE_NON_COPYABLE (WholeChange)
+    };
+
+    /** Whether a value changed now on this thread is reported to the host on its own. */
+    bool reportsEachValue() const noexcept;
+
+    /** Set while the host reads every value again after a change as a whole (a VST3 host,
+        through the wrapper's edit controller). */
+    std::atomic<bool> hostRereadsWholeChanges { false };
+
     /** Queues a message for the host's MIDI output, stamped with the millisecond
         counter; events older than 500 ms are dropped. Any thread. */
     void queueHostMidi (const juce::MidiMessage& message);
@@ -88,7 +123,8 @@ public:
     void setBufferRange (int range);
 
     /** Writes the program, multi and FX chain stores and the multi-info store to their
-        user bank files. Destroying thread, while the MIDI input may still be open. */
+        user bank files, each only when it changed since it was loaded or last written.
+        Destroying thread, while the MIDI input may still be open. */
     void saveUserBanks();
 
     //==============================================================================

@@ -223,6 +223,7 @@ void MidiCntrState::assignChannelControllers (int channel)
 void MidiCntrState::syncChannelProgramsFromMaster()
 {
     const juce::ScopedLock sl (lock);
+    const WholeChange wholeChange (*this);
 
     const auto part = model.masterObject->getPart (masterProgramPart);
     const auto* bytes = static_cast<const uint8_t*> (part.getData());

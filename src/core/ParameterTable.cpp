@@ -164,6 +164,14 @@ int ParameterTable::limitToRange (int position, int value) const noexcept
     return juce::jlimit (minimum[position], maximum[position], value);
 }
 
+int ParameterTable::limitStoredValue (int position, int value) const noexcept
+{
+    if (position == multiNumber)
+        return juce::jlimit (1, 127 * 128 + 127, value);
+
+    return limitToRange (position, value);
+}
+
 float ParameterTable::normalise (int position, int raw) const noexcept
 {
     if (position < 0 || position >= columnSize)

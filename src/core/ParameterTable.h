@@ -61,6 +61,11 @@ public:
     /** The value limited to the position's range. */
     int limitToRange (int position, int value) const noexcept;
 
+    /** A value that an arrangement or a restored host state stores, limited to what the
+        position holds: its range, and for the multi number (bank x 128 + number, more
+        than its own range covers) 1 up to the largest ID that two 7-bit bytes carry. */
+    int limitStoredValue (int position, int value) const noexcept;
+
     /** minimum + (maximum - minimum) * x rounded to nearest, halves to even. */
     int denormalise (int position, float x) const noexcept;
 

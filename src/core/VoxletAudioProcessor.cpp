@@ -133,6 +133,7 @@ void VoxletAudioProcessor::setCurrentProgram (int index)
             return;
     }
 
+    const MidiCntrState::WholeChange wholeChange (cntrState);
     cntrState.currentArrangement = index;
 
     juce::MemoryBlock slot;
@@ -207,6 +208,8 @@ void VoxletAudioProcessor::restoreLiveState (const LiveStateTrailer& live)
     auto& table = cntrState.parameterTable;
     const auto count = juce::jmin (table.size(), (int) live.values.size());
 
+    // The restored values go to the instrument from the queue: the change closes behind them.
+    const MidiCntrState::WholeChange wholeChange (cntrState);
     cntrState.currentArrangement = live.arrangement;
     cntrState.plugBank.applySlot (live.slot, table);
 
@@ -219,7 +222,8 @@ void VoxletAudioProcessor::restoreLiveState (const LiveStateTrailer& live)
     }
     resendArrangement();
 
-    auto saved = [&live] (int position) { return live.values[(size_t) position]; };
+    // A damaged project may carry any number: each is limited as an arrangement's is.
+    auto saved = [&live, &table] (int position) { return table.limitStoredValue (position, live.values[(size_t) position]); };
 
     // FX chains first: rebuilding a channel's data names its controllers and sets them.
     for (int ch = 0; ch < 16; ++ch)
@@ -274,6 +278,7 @@ void VoxletAudioProcessor::setCurrentProgramStateInformation (const void* data, 
     if (! ProgramChunk::read (data, sizeInBytes, slot))
         return;
 
+    const MidiCntrState::WholeChange wholeChange (cntrState);
     cntrState.plugBank.applySlot (slot, cntrState.parameterTable);
     resendArrangement();
 }

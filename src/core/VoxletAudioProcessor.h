@@ -6,6 +6,7 @@
 #include "core/LiveStateTrailer.h"
 #include "core/MidiClockGenerator.h"
 #include "core/MidiCntrState.h"
+#include "core/Vst3ControllerLink.h"
 
 /** The processor the host loads: an instrument that makes no sound, takes MIDI in and
     gives MIDI out, exposes the parameter table as host parameters and the arrangement
@@ -71,6 +72,11 @@ public:
     // juce::ChangeListener: reports the queued host parameter changes (message thread).
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
+    /** The wrappers register as listeners; a VST3 edit controller among them reads every
+        value again after a change as a whole instead of being told of each. */
+    void addListener (juce::AudioProcessorListener* listener) override;
+    void removeListener (juce::AudioProcessorListener* listener) override;
+
     //==============================================================================
     /** Sets the sample rate and its latency index (0 for 44100 and unknown rates). */
     void updateSampleRateIndex (int rate);
@@ -82,7 +88,8 @@ public:
         mode. Message thread (or the host's thread for program and state loads). */
     void setParameterValue (int position, int value);
 
-    /** Reports a raw value to the host through its set-and-notify call. */
+    /** Reports a raw value to the host through its set-and-notify call; within a change
+        as a whole that the host reads again at once, only sets it. */
     void setParameterNotifyingHostRaw (int position, int value);
 
     /** After a slot was applied: reports the play mode and multi again and re-applies
@@ -139,6 +146,11 @@ private:
 
     juce::MidiBuffer instrumentScratch;
     EditorFactory editorFactory;
+
+    Vst3ControllerLink controllerLink;
+    /** Changes as a whole opened and not yet closed in the host change queue, as its
+        entries are applied. Message thread. */
+    int queuedWholeChanges = 0;
 
     /** Each position's value when construction ended: the host's default. */
     juce::Array<int> startupValues;

@@ -3,6 +3,7 @@
 #include "core/VoxletAudioProcessor.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/HostMidiExchange.h"
 
@@ -243,6 +244,12 @@ void VoxletAudioProcessor::setParameterNotifyingHostRaw (int position, int raw)
 
     // The set step takes the value as it is; the host is only ever told 0..1.
     const auto x = cntrState.parameterTable.normalise (position, raw);
+    if (! cntrState.reportsEachValue())
+    {
+        setParameter (position, x);
+        return;
+    }
+
     beginParameterGesture (position);
     setParameter (position, x);
     sendParamChangeMessageToListeners (position, juce::jlimit (0.0f, 1.0f, x));
@@ -277,11 +284,43 @@ void VoxletAudioProcessor::changeListenerCallback (juce::ChangeBroadcaster* sour
 
     for (int i = 0; i < juce::jmin (positions.size(), values.size()); ++i)
     {
+        if (positions[i] == MidiCntrState::wholeChangeBegins)
+        {
+            ++queuedWholeChanges;
+            continue;
+        }
+
+        if (positions[i] == MidiCntrState::wholeChangeEnds)
+        {
+            // Every value of the change is in place: the host reads them all at once.
+            if (queuedWholeChanges > 0 && --queuedWholeChanges == 0)
+                controllerLink.refresh();
+            continue;
+        }
+
+        std::optional<MidiCntrState::WholeChange> partOfWholeChange;
+        if (queuedWholeChanges > 0)
+            partOfWholeChange.emplace (cntrState, false);
+
         if (positions[i] == restoredValuesMarker)
             sendRestoredValues (values[i]);
         else
             setParameterNotifyingHostRaw (positions[i], values[i]);
     }
+}
+
+void VoxletAudioProcessor::addListener (juce::AudioProcessorListener* listener)
+{
+    juce::AudioProcessor::addListener (listener);
+    if (controllerLink.attach (listener))
+        cntrState.hostRereadsWholeChanges = true;
+}
+
+void VoxletAudioProcessor::removeListener (juce::AudioProcessorListener* listener)
+{
+    controllerLink.detach (listener);
+    cntrState.hostRereadsWholeChanges = controllerLink.isAttached();
+    juce::AudioProcessor::removeListener (listener);
 }
 
 void VoxletAudioProcessor::sendRestoredValues (int generation)
@@ -370,7 +409,8 @@ void VoxletAudioProcessor::resendArrangement()
     if (playMode == 1 || playMode == 2)
     {
         cntrState.PlayMode = playMode;
-        beginParameterGesture (ParameterTable::playMode);
+        if (cntrState.reportsEachValue())
+            beginParameterGesture (ParameterTable::playMode);
         setParameterValue (ParameterTable::playMode, playMode);
     }
 

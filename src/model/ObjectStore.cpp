@@ -1,10 +1,7 @@
 #include "model/ObjectStore.h"
 
-#include <algorithm>
 #include <cstring>
-#include <functional>
 #include <limits>
-#include <vector>
 
 #include "model/ObjectBankBlob.h"
 #include "model/ObjectNames.h"
@@ -12,121 +9,69 @@
 #include "model/ProgramLayout.h"
 #include "platform/StrictUtf8.h"
 
-namespace
+void ObjectStore::parseBank (int objectType, const juce::MemoryBlock& bankImage, int count)
 {
-// Offsets are ints: an image that could push them past that range is not parsed.
-constexpr size_t maxImageSize = (size_t) std::numeric_limits<int>::max() / 2;
-constexpr int maxParseCount = 9998; // ID count + 1 must still fit four digits
-
-int readDigits (const char* p) noexcept
-{
-    int id = 0;
-    for (int i = 0; i < ObjectBankBlob::idDigits; ++i)
-    {
-        if (p[i] < '0' || p[i] > '9')
-            return -1;
-        id = id * 10 + (p[i] - '0');
-    }
-    return id;
-}
-} // namespace
-
-void ObjectStore::parseBank (int objectType, const juce::MemoryBlock& image, int count)
-{
-    parseBank (objectType, image.getData(), image.getSize(), count);
+    parseBank (objectType, bankImage.getData(), bankImage.getSize(), count);
 }
 
-void ObjectStore::parseBank (int objectType, const void* image, size_t imageSize, int count)
+void ObjectStore::parseBank (int objectType, const void* imageBytes, size_t imageSize, int count)
 {
-    offsets.clearQuick();
+    image.reset();
     data.reset();
+    setType (objectType, count);
 
-    count = juce::jlimit (0, maxParseCount, count);
-    lastId = count + 1;
-    offsets.insertMultiple (0, 0, count + 2);
+    if (BankImage::keepsBytes (objectType, imageBytes, imageSize))
+        data.replaceAll (imageBytes, imageSize);
+    offsets = BankImage::findObjects (objectType, data.getData(), data.getSize(), count);
+    modified = false;
+}
 
+void ObjectStore::useImage (std::shared_ptr<const BankImage> parsed)
+{
+    if (parsed == nullptr)
+        return;
+
+    data.reset();
+    offsets.clear();
+    setType (parsed->getType(), parsed->getCount());
+    image = std::move (parsed);
+    modified = false;
+}
+
+void ObjectStore::setType (int objectType, int count)
+{
     const auto& info = ObjectType::getInfo (objectType);
-    const bool bankType = info.secondTag != nullptr;
     type = objectType;
+    lastId = BankImage::limitCount (count) + 1;
     categoryOffset = info.categoryOffset;
     subcategoryOffset = info.subcategoryOffset;
-    sizeAdjust = bankType ? -48 : -28;
-    startOffset = bankType ? 24 : 14;
-    searchPosition = 0;
-    searchEnd = 0;
-    tagLength = ObjectBankBlob::tagTextLength + ObjectBankBlob::idDigits;
-    tagPattern.reset();
+    sizeAdjust = info.secondTag != nullptr ? -48 : -28;
+    startOffset = info.secondTag != nullptr ? 24 : 14;
+}
 
-    if (info.startTag == nullptr)
+void ObjectStore::makeOwnCopy()
+{
+    if (image == nullptr)
         return;
 
-    tagPattern.replaceAll (info.startTag, (size_t) ObjectBankBlob::tagTextLength);
-    tagPattern.append ("0000", (size_t) ObjectBankBlob::idDigits);
-
-    if (image == nullptr || imageSize == 0 || imageSize > maxImageSize)
-        return;
-
-    data.replaceAll (image, imageSize);
-    searchEnd = (int) imageSize;
-
-    // One pass finds every start tag of the type with its ID; each ID then takes its
-    // first tag at or after the position where the previous ID's object began. This
-    // gives the same offsets as searching the image ID by ID, without rescanning the
-    // image for IDs whose tag is missing.
-    const auto* bytes = static_cast<const char*> (data.getData());
-    const auto* end = bytes + searchEnd;
-    const std::boyer_moore_horspool_searcher searcher (info.startTag, info.startTag + ObjectBankBlob::tagTextLength);
-
-    struct Hit
-    {
-        int id, position;
-        bool operator< (const Hit& other) const noexcept
-        {
-            return id != other.id ? id < other.id : position < other.position;
-        }
-    };
-    std::vector<Hit> hits;
-    hits.reserve ((size_t) lastId + 1);
-    for (auto* p = bytes; p < end;)
-    {
-        const auto hit = std::search (p, end, searcher);
-        if (hit == end || end - hit < tagLength)
-            break;
-
-        const int id = readDigits (hit + ObjectBankBlob::tagTextLength);
-        if (id >= 1 && id <= lastId)
-            hits.push_back ({ id, (int) (hit - bytes) });
-
-        p = hit + 1;
-    }
-    std::sort (hits.begin(), hits.end());
-
-    for (int id = 1; id <= lastId; ++id)
-    {
-        ObjectBankBlob::writeIdDigits (id, static_cast<char*> (tagPattern.getData()) + ObjectBankBlob::tagTextLength);
-        const auto found = std::lower_bound (hits.begin(), hits.end(), Hit { id, searchPosition });
-        if (found == hits.end() || found->id != id)
-            continue;
-
-        offsets.set (id, found->position + startOffset);
-        searchPosition = found->position + startOffset;
-    }
+    data.replaceAll (image->getBytes(), image->getSize());
+    offsets = image->getOffsets();
+    image.reset();
 }
 
 void ObjectStore::clear()
 {
+    image.reset();
     data.reset();
     offsets.clear();
-    tagPattern.reset();
-    searchEnd = 0;
-    searchPosition = 0;
     lastId = 0;
+    modified = false;
 }
 
 //==============================================================================
 int ObjectStore::off (int id) const noexcept
 {
-    return offsets[id]; // juce::Array gives 0 outside the table
+    return table()[id]; // juce::Array gives 0 outside the table
 }
 
 int ObjectStore::rawSpan (int id) const noexcept
@@ -158,7 +103,7 @@ uint8_t ObjectStore::getByte (int id, int pos) const noexcept
         return 0;
 
     const auto at = (int64_t) off (id) + pos;
-    return at < (int64_t) data.getSize() ? (uint8_t) data[(size_t) at] : 0;
+    return at < (int64_t) byteCount() ? (uint8_t) bytes()[at] : 0;
 }
 
 uint8_t ObjectStore::getObjectByte (int id, int pos) const noexcept
@@ -167,21 +112,21 @@ uint8_t ObjectStore::getObjectByte (int id, int pos) const noexcept
         return 0;
 
     const auto at = (size_t) off (id) + (size_t) pos;
-    return at < data.getSize() ? (uint8_t) data[at] : 0;
+    return at < byteCount() ? (uint8_t) bytes()[at] : 0;
 }
 
 //==============================================================================
 juce::String ObjectStore::getName (int id) const
 {
     const int start = off (id);
-    if (getObjectSize (id) <= 24 || (size_t) start + 20 > data.getSize())
+    if (getObjectSize (id) <= 24 || (size_t) start + 20 > byteCount())
         return {};
 
     uint8_t kept[20];
     size_t count = 0;
     for (int i = 0; i < 20; ++i)
     {
-        const auto c = (uint8_t) data[(size_t) start + (size_t) i];
+        const auto c = (uint8_t) bytes()[(size_t) start + (size_t) i];
         if (c >= 1 && c <= 127)
             kept[count++] = c;
     }
@@ -236,13 +181,13 @@ juce::String ObjectStore::getProgramDescription (int id) const
 juce::MemoryBlock ObjectStore::extractObject (int id) const
 {
     const int size = getObjectSize (id);
-    return size > 23 ? juce::MemoryBlock (data.begin() + off (id), (size_t) size) : juce::MemoryBlock();
+    return size > 23 ? juce::MemoryBlock (bytes() + off (id), (size_t) size) : juce::MemoryBlock();
 }
 
 juce::MemoryBlock ObjectStore::copyObject (int id) const
 {
     const int size = getObjectSize (id);
-    return size > 0 ? juce::MemoryBlock (data.begin() + off (id), (size_t) size) : juce::MemoryBlock();
+    return size > 0 ? juce::MemoryBlock (bytes() + off (id), (size_t) size) : juce::MemoryBlock();
 }
 
 juce::MemoryBlock ObjectStore::extractRange (int id, int start, int count) const
@@ -251,47 +196,81 @@ juce::MemoryBlock ObjectStore::extractRange (int id, int start, int count) const
         return {};
 
     const auto first = (int64_t) off (id) + start;
-    if (first + count > (int64_t) data.getSize())
+    if (first + count > (int64_t) byteCount())
         return {};
 
-    return juce::MemoryBlock (data.begin() + first, (size_t) count);
+    return juce::MemoryBlock (bytes() + first, (size_t) count);
 }
 
 //==============================================================================
 void ObjectStore::removeObject (int id)
 {
-    const int start = off (id);
-    const int next = off (id + 1);
-    if (start == 0 || next == 0)
+    if (getObjectSize (id) < 1)
         return;
 
-    const int size = next - start + sizeAdjust;
-    if (size < 1)
-        return;
-
-    data.removeSection ((size_t) start, (size_t) size);
-    shiftOffsets (id + 1, -size);
+    writeRecord (id, {});
 }
 
-void ObjectStore::insertObject (int id, const juce::MemoryBlock& bytes)
+void ObjectStore::insertObject (int id, const juce::MemoryBlock& object)
 {
     // An object is stored only under an ID whose own tag and whose successor's tag were
     // both found; bytes stored anywhere else could never be read back.
-    if (id < 0 || id >= offsets.size() || off (id) == 0 || off (id + 1) == 0)
+    if (id < 0 || id >= table().size() || off (id) == 0 || off (id + 1) == 0)
         return;
 
-    const auto room = (size_t) std::numeric_limits<int>::max() - data.getSize();
-    if (bytes.getSize() >= room || bytes.getSize() > maxImageSize)
+    // Room for the bytes and the closing tags that follow them.
+    const auto room = (size_t) std::numeric_limits<int>::max() - byteCount();
+    if (object.getSize() + 64 >= room || object.getSize() > BankImage::maxSize())
         return;
 
-    removeObject (id);
-    data.insert (bytes.getData(), bytes.getSize(), (size_t) off (id));
-    shiftOffsets (id + 1, (int) bytes.getSize());
+    // The object's own bytes again: nothing changes, so nothing is copied or saved.
+    const auto size = getObjectSize (id);
+    if ((size_t) size == object.getSize() && (size == 0 || std::memcmp (bytes() + off (id), object.getData(), (size_t) size) == 0))
+        return;
+
+    writeRecord (id, object);
 }
 
-void ObjectStore::replaceObject (int id, const juce::MemoryBlock& bytes)
+void ObjectStore::writeRecord (int id, const juce::MemoryBlock& object)
 {
-    insertObject (id, bytes);
+    // Everything from the object's first byte up to the next record's start tag becomes
+    // the object and its closing tags, and the tag in front of the object is written
+    // again. In a whole image those bytes are there already; in a damaged one the bytes
+    // around the object could join its own into a start tag, and the image would read
+    // back with other objects than the store holds.
+    const auto& info = ObjectType::getInfo (type);
+    const int start = off (id);
+    const int nextTag = off (id + 1) - startOffset;
+    if (info.startTag == nullptr || start < startOffset || nextTag < start)
+        return;
+
+    constexpr auto tagText = (size_t) ObjectBankBlob::tagTextLength;
+    char digits[ObjectBankBlob::idDigits];
+    ObjectBankBlob::writeIdDigits (id, digits);
+
+    juce::MemoryBlock record (object);
+    if (info.secondTag != nullptr)
+    {
+        record.append ("<", 1);
+        record.append (info.secondTag, tagText - 1);
+    }
+    record.append ("<", 1);
+    record.append (info.startTag, tagText - 1);
+    record.append (digits, sizeof (digits));
+
+    makeOwnCopy();
+    data.removeSection ((size_t) start, (size_t) (nextTag - start));
+    data.insert (record.getData(), record.getSize(), (size_t) start);
+    if (info.secondTag != nullptr)
+        data.copyFrom (info.secondTag, start - (int) tagText, tagText);
+
+    shiftOffsets (id + 1, (int) record.getSize() - (nextTag - start));
+    modified = true;
+}
+
+void ObjectStore::replaceObject (int id, const juce::MemoryBlock& object)
+{
+    insertObject (id, object);
 }
 
 void ObjectStore::replaceObjectJoined (int id, const juce::MemoryBlock& tail, const juce::MemoryBlock& head)
@@ -303,6 +282,7 @@ void ObjectStore::replaceObjectJoined (int id, const juce::MemoryBlock& tail, co
 
 void ObjectStore::shiftOffsets (int fromId, int delta)
 {
+    makeOwnCopy();
     for (int i = juce::jmax (0, fromId); i < offsets.size(); ++i)
         if (offsets.getReference (i) != 0)
             offsets.getReference (i) += delta;
@@ -345,8 +325,9 @@ juce::Array<int> ObjectStore::getIdList (int mode, int argument) const
 
 bool ObjectStore::hasAnyRecord() const noexcept
 {
-    for (int i = 1; i < offsets.size(); ++i)
-        if (offsets.getUnchecked (i) != 0)
+    const auto& t = table();
+    for (int i = 1; i < t.size(); ++i)
+        if (t.getUnchecked (i) != 0)
             return true;
     return false;
 }

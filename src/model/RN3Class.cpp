@@ -1,5 +1,6 @@
 #include "model/RN3Class.h"
 
+#include "model/BankImage.h"
 #include "model/FactoryBanks.h"
 #include "model/ObjectBankBlob.h"
 #include "model/UserBankFiles.h"
@@ -36,23 +37,23 @@ std::optional<juce::File> RN3Class::loadObjectBank (int objectType)
 
     // A user file replaces the factory bank only when it is a whole bank image of this
     // type with at least one record. Anything else (foreign bytes, a cut-off file) leaves
-    // the factory bank in use, and the file is moved aside so that the next save of the
-    // factory bank does not destroy what it held.
-    const auto userFile = readUserBankFile (objectType);
+    // the factory bank in use, and the file is moved aside so that it is not lost.
+    auto userFile = readUserBankFile (objectType);
+    const bool hadUserFile = ! userFile.isEmpty();
     if (ObjectBankBlob::hasBankTags (objectType, userFile.getData(), userFile.getSize()))
     {
-        ObjectStore candidate;
-        candidate.parseBank (objectType, userFile, factory.parseCount);
-        if (candidate.hasAnyRecord())
+        // The same bytes as the factory image, or as another instance's bank, share its parse.
+        auto parsed = BankImage::fromBytes (objectType, std::move (userFile), factory.parseCount);
+        if (parsed->hasAnyRecord())
         {
-            *store = std::move (candidate);
+            store->useImage (std::move (parsed));
             return std::nullopt;
         }
     }
 
-    store->parseBank (objectType, factory.data, factory.size, factory.parseCount);
+    store->useImage (BankImage::factory (objectType));
 
-    if (userFile.isEmpty())
+    if (! hadUserFile)
         return std::nullopt;
 
     return setAsideUserBankFile (objectType);

@@ -42,13 +42,5 @@ juce::File getUserBankFile (int objectType)
 
 juce::File setAsideUserBankFile (int objectType)
 {
-    const auto file = getUserBankFile (objectType);
-    if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
-        return {};
-
-    auto keptAs = file.getSiblingFile (file.getFileName() + ".rejected");
-    for (int n = 2; keptAs.exists(); ++n)
-        keptAs = file.getSiblingFile (file.getFileName() + " (" + juce::String (n) + ").rejected");
-
-    return file.moveFileTo (keptAs) ? keptAs : juce::File();
+    return setAsideRefusedFile (getUserBankFile (objectType));
 }

@@ -15,8 +15,7 @@ juce::MemoryBlock readUserBankFile (int objectType);
 /** The path of an object type's user bank file; an empty file object for other types. */
 juce::File getUserBankFile (int objectType);
 
-/** Moves a user bank file that loading refused out of the way of the next save: it is
-    renamed beside itself with ".rejected" appended (" (2)" and up before that suffix
-    when such a file exists already). Returns where the file is now; an empty file object
-    when it could not be moved (it is then overwritten at the next save). */
+/** Moves a user bank file that loading refused out of the way of the next save
+    (setAsideRefusedFile). Returns where the file is now; an empty file object when it
+    could not be moved (it is then overwritten at the next save). */
 juce::File setAsideUserBankFile (int objectType);

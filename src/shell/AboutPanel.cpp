@@ -1,5 +1,8 @@
 #include "shell/AboutPanel.h"
 
+#include "core/MidiCntrState.h"
+#include "pages/midisetup/MIDI_scan.h"
+#include "frame/DeferredDelete.h"
 #include "widgets/SkinImage.h"
 
 const char* const AboutPanel::creditLines[3] = {
@@ -34,6 +37,14 @@ AboutPanel::AboutPanel (MidiCntrState* state, int displayMs)
 AboutPanel::~AboutPanel()
 {
     stopTimer();
+    // A scan does not outlive the panel that owns it, nor does its running flag.
+    if (scanPanel != nullptr)
+    {
+        scanPanel->removeChangeListener (this);
+        scanPanel.reset();
+        if (controllerState != nullptr)
+            controllerState->scanRunning = false;
+    }
 }
 
 void AboutPanel::paint (juce::Graphics& g)
@@ -61,5 +72,40 @@ void AboutPanel::timerCallback()
 {
     timerRunning = false;
     stopTimer();
+    sendChangeMessage();
+}
+
+void AboutPanel::showScan (bool on)
+{
+    if (controllerState != nullptr)
+        controllerState->scanRunning = on;
+
+    if (on)
+    {
+        if (scanPanel != nullptr)
+            return;
+
+        scanPanel = std::make_unique<MIDI_scan> (controllerState);
+        addChildComponent (*scanPanel);
+        scanPanel->addChangeListener (this);
+        scanPanel->start();
+        return;
+    }
+
+    if (scanPanel != nullptr)
+    {
+        scanPanel->removeChangeListener (this);
+        scanPanel->setVisible (false);
+        // It may be ending from inside its own callback.
+        deleteAfterCallback (scanPanel);
+    }
+}
+
+void AboutPanel::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (controllerState == nullptr || ! controllerState->scanRunning || source == nullptr || source != scanPanel.get())
+        return;
+
+    showScan (false);
     sendChangeMessage();
 }

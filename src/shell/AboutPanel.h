@@ -3,10 +3,13 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class MidiCntrState;
+class MIDI_scan;
 
 /** The overlay with the product picture and the version, over the whole editor. A
     click, or the end of its display time, makes it announce itself by a change
-    message; its owner then closes it. Message thread. */
+    message; its owner then closes it. It also owns the port scan: showScan starts it,
+    and the scan's end (found, or its warning clicked away) closes the scan and then
+    this panel. Message thread. */
 class AboutPanel : public juce::Component,
                    public juce::ChangeListener,
                    public juce::ChangeBroadcaster,
@@ -20,13 +23,18 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override {}
     void mouseDown (const juce::MouseEvent&) override;
-    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void timerCallback() override;
+
+    /** Starts the port scan (on) or ends it (off); sets the controller state's
+        scan-running flag to on either way. */
+    void showScan (bool on);
 
     MidiCntrState* controllerState;
     juce::Image picture;
     std::unique_ptr<juce::Label> versionLabel;
     bool timerRunning = false;
+    std::unique_ptr<MIDI_scan> scanPanel;
 
     static const char* const creditLines[3];
 

@@ -45,9 +45,6 @@ AppBar::AppBar (MidiCntrState* state) : controllerState (state)
 
     buttons[multiIndex]->setVisible (false);
 
-    for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->setButtonBounds (pageButtons[i].x, 12, pageButtons[i].width, 33);
-
     windowButtons = std::make_unique<WinMovCan> (true, true, 0, true);
     addAndMakeVisible (*windowButtons);
     windowButtons->setVisible (false);
@@ -92,8 +89,46 @@ bool AppBar::logoMeetsAVisibleChild() const
     return false;
 }
 
+juce::Rectangle<int> AppBar::pageButtonBounds (int index, int barWidth)
+{
+    if (! juce::isPositiveAndBelow (index, (int) std::size (pageButtons)))
+        return {};
+
+    // The part of the bar that shows: it reaches past the editor's edge and under the
+    // right side panel. Less a small margin.
+    constexpr int hiddenRight = 32, margin = 4, gap = 3;
+    const auto& own = pageButtons[index];
+    const auto usualRight = pageButtons[6].x + pageButtons[6].width;
+    const auto room = barWidth - hiddenRight - margin;
+    if (usualRight <= room)
+        return { own.x, 12, own.width, 33 };
+
+    // Left to right as the bar shows them (MULTI, never shown, keeps its place).
+    static const int order[] = { 0, 4, 5, 2, 3, 6 };
+    const auto first = pageButtons[0].x;
+    int widths = 0;
+    for (auto i : order)
+        widths += pageButtons[i].width;
+    const auto fit = juce::jmin (1.0f, (float) (room - first - gap * 5) / (float) widths);
+
+    int x = first;
+    for (auto i : order)
+    {
+        const auto w = (int) ((float) pageButtons[i].width * fit);
+        if (i == index)
+            return { x, 12, w, 33 };
+        x += w + gap;
+    }
+    return { own.x, 12, own.width, 33 };
+}
+
 void AppBar::resized()
 {
+    for (int i = 0; i < buttons.size(); ++i)
+    {
+        const auto b = pageButtonBounds (i, getWidth());
+        buttons[i]->setButtonBounds (b.getX(), b.getY(), b.getWidth(), b.getHeight());
+    }
     windowButtons->setBounds (getWidth() - 76, 4, 54, 22);
 }
 

@@ -47,6 +47,12 @@ public:
     /** Lights a page button, repainting it only when its state changes. */
     void setLit (int index, bool lit);
 
+    /** Where page button index (in the order of buttons) sits in a bar of that width. The
+        bar's last 32 pixels lie under the editor's right side panel or beyond its edge;
+        when the buttons' usual places do not fit before them, the buttons close up and
+        narrow in the same order, so every one stays whole and reachable. */
+    static juce::Rectangle<int> pageButtonBounds (int index, int barWidth);
+
     MidiCntrState* controllerState;
     std::unique_ptr<AppSetBarBut> menuButton;
     std::unique_ptr<WinMovCan> windowButtons;

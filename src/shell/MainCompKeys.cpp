@@ -8,7 +8,8 @@
 
 namespace
 {
-constexpr int stripHeight = 172;
+constexpr int stripHeight = KeyBrd::fullHeight;
+constexpr int barHeight = 64;
 } // namespace
 
 void MainComp::buildKeysPages()
@@ -39,7 +40,12 @@ void MainComp::layoutKeyboardStrip()
     keyboardStrip->setScale (1.0f);
     if (state.keyboardStripOpen)
     {
-        keyboardStrip->place (getHeight() - stripHeight, getWidth() - 32, stripHeight);
+        // The strip never covers the bar: in a low editor it is drawn smaller below it.
+        const auto room = getHeight() - barHeight;
+        if (room >= stripHeight)
+            keyboardStrip->place (getHeight() - stripHeight, getWidth() - 32, stripHeight);
+        else
+            keyboardStrip->placeAtScale (barHeight, getWidth() - 32, (float) room / (float) stripHeight);
         keyboardStrip->setAlwaysOnTop (false);
         keyboardStrip->setAlwaysOnTop (true);
         keyboardStrip->toFront (false);

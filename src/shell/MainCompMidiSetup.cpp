@@ -220,13 +220,23 @@ void MainComp::storeLatencyEdit()
     if (midiSetup == nullptr)
         return;
 
-    // The panel edits a copy; the core uses the latency at once and the settings keep it.
+    // The panel edits a copy; the core uses the latency at once and the settings keep
+    // it. The panel announces every slider step: only a change is written.
     const auto& panel = *midiSetup->syncPanel;
-    if (panel.getSyncMode() == 1)
+    bool changed = false;
+    if (panel.getSyncMode() == 1 && state.settings.getNumber (SettingsList::latencyModeEntry) != panel.getBufferRange())
+    {
         state.setBufferRange (panel.getBufferRange());
-    if (panel.delaySlider.isVisible() || panel.getSyncMode() != 1)
+        changed = true;
+    }
+    if ((panel.delaySlider.isVisible() || panel.getSyncMode() != 1)
+        && state.latencyTable[panel.getTableIndex()] != panel.delaySlider.getValue())
+    {
         state.setLatency (panel.getTableIndex(), panel.delaySlider.getValue());
-    state.loadSaveSettings (1);
+        changed = true;
+    }
+    if (changed)
+        state.loadSaveSettings (1);
 }
 
 void MainComp::selectChannelProgramPage (int channel)

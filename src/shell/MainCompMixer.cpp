@@ -15,8 +15,9 @@ void MainComp::buildMixerPages()
     mixerPage->addChangeListener (this);
 
     pages.addPage (PageSwitcher::mixer, mixerPage.get(), false, [this] (juce::Rectangle<int> area) {
+        // The band above the program selector, never below the pages' own area.
         if (mixerAsStrip)
-            area = area.withHeight (MixerPageLogic::headerHeight);
+            area = area.withHeight (juce::jmin (area.getHeight(), MixerPageLogic::headerHeight));
         mixerPage->showInArea (area.getX(), area.getY(), area.getWidth(), area.getHeight());
     });
 }
@@ -56,9 +57,9 @@ void MainComp::handleMixerEvents()
             continue;
 
         // The instrument follows the channel in program mode; the selector opens on
-        // the channel's program, under the mixer strip in program mode.
+        // the channel's program, under the mixer strip in program mode. Every plate of
+        // a batch is carried out, so the last one decides the channel shown.
         selectChannelProgramPage (channel);
-        break;
     }
 
     mixerPage->showCurrentChannel();

@@ -28,8 +28,9 @@ void MainComp::openTransferDialog (int direction)
     receiveDialog->addChangeListener (this);
     receiveDialog->setDirection (direction);
     receiveDialog->setVisible (true);
-    // It reaches 64 pixels below the editor's lower edge, as the content area's height does.
-    dialogs.open (*receiveDialog, [] (int w, int h) { return juce::Rectangle<int> (0, 64, w, h); });
+    // Under the bar, ending where the pages end: it stays inside the editor and leaves
+    // the footer's on-line text in view during a transfer.
+    dialogs.open (*receiveDialog, [] (int w, int h) { return juce::Rectangle<int> (0, 64, w, h - 84); });
 }
 
 void MainComp::closeReceiveDialog()

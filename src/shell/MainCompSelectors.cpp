@@ -108,7 +108,15 @@ void MainComp::showSetupSelector (bool on, int channel)
     showMixerPage (false);
     setupSelector->getGrid().setChannel (juce::jlimit (0, 15, channel));
     setupSelector->setListMode (4, 0);
+
+    // Opening the page writes no PageCode: only a return to it by its code does.
+    const auto current = state.currentPage, previous = state.previousPage;
     pages.show (PageSwitcher::setupSelector, getContentArea());
+    state.currentPage = current;
+    state.previousPage = previous;
+    // The page opens on the current multi, as the edited multi holds it, rather than on
+    // empty zones and an empty display.
+    setupSelector->showSetup (state.model.currentMultiId);
     bringKeyboardStripToFront();
 }
 
@@ -163,6 +171,7 @@ void MainComp::showFxcSelector (bool on, int slot, int channel, int chain)
     fxcSelector->slot = slot;
     fxcSelector->currentChain = chain;
     pages.show (PageSwitcher::fxChains, getContentArea());
+    fxcSelector->markChain (chain);
     bringKeyboardStripToFront();
 }
 
@@ -250,7 +259,8 @@ void MainComp::showVptPage (bool show, int channel)
 
     if (show)
     {
-        const auto area = getContentArea();
+        // Above the footer band, as every page, so the on-line text stays in view.
+        const auto area = PageSwitcher::areaFor (getContentArea(), false);
         vptPage->showInArea (channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
         // It opens over whatever is shown and stays there, in the content area, until EXIT.
         dialogs.open (*vptPage, [] (int w, int h) { return juce::Rectangle<int> (16, 64, w - 32, h - 64); });

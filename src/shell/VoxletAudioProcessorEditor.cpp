@@ -4,8 +4,10 @@
 #include "shell/MainComp.h"
 
 VoxletAudioProcessorEditor::VoxletAudioProcessorEditor (VoxletAudioProcessor& p)
-    : juce::AudioProcessorEditor (p), voxletProcessor (p), tooltips (nullptr, 700)
+    : juce::AudioProcessorEditor (p), voxletProcessor (p)
 {
+    // No control has a tooltip, so the window keeps no tooltip window: that would poll
+    // the mouse several times a second for as long as the window is open.
     // Setting the limits resizes the empty window, which would overwrite the size
     // remembered by the processor.
     const auto width = voxletProcessor.editorWidth, height = voxletProcessor.editorHeight;

@@ -29,7 +29,6 @@ private:
     VoxletAudioProcessor& voxletProcessor;
     EditorLookAndFeel::ScopedDefault lookAndFeel;
     juce::ComponentBoundsConstrainer limits;
-    juce::TooltipWindow tooltips;
     std::unique_ptr<MainComp> content;
     std::unique_ptr<juce::ResizableCornerComponent> resizer;
 

@@ -64,6 +64,11 @@ bool renameOver (const juce::File& source, const juce::File& target)
 
 bool writeBlockToFile (const juce::MemoryBlock& block, const juce::File& file)
 {
+    return writeBlockToFile (block.getData(), block.getSize(), file);
+}
+
+bool writeBlockToFile (const void* bytes, size_t size, const juce::File& file)
+{
     if (! isUsablePath (file) || file.isDirectory())
         return false;
 
@@ -79,7 +84,7 @@ bool writeBlockToFile (const juce::MemoryBlock& block, const juce::File& file)
 
         if (out.openedOk())
         {
-            written = block.isEmpty() || out.write (block.getData(), block.getSize());
+            written = size == 0 || out.write (bytes, size);
             out.flush();
             written = written && out.getStatus().wasOk();
         }
@@ -90,6 +95,18 @@ bool writeBlockToFile (const juce::MemoryBlock& block, const juce::File& file)
 
     temp.deleteFile();
     return false;
+}
+
+juce::File setAsideRefusedFile (const juce::File& file)
+{
+    if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
+        return {};
+
+    auto keptAs = file.getSiblingFile (file.getFileName() + ".rejected");
+    for (int n = 2; keptAs.exists(); ++n)
+        keptAs = file.getSiblingFile (file.getFileName() + " (" + juce::String (n) + ").rejected");
+
+    return file.moveFileTo (keptAs) ? keptAs : juce::File();
 }
 
 juce::MemoryBlock readFileToBlock (const juce::File& file)

@@ -38,6 +38,13 @@ juce::File getPresetBankFile();
     the file are created. Returns true only when the whole new file is in place; a
     folder in place of the file is left alone and gives false. */
 bool writeBlockToFile (const juce::MemoryBlock& block, const juce::File& file);
+bool writeBlockToFile (const void* bytes, size_t size, const juce::File& file);
+
+/** Moves a file that could not be read out of the way of the next write of its path:
+    it is renamed beside itself with ".rejected" appended (" (2)" and up before that
+    suffix when such a file exists already). Returns where the file is now; an empty file
+    object when it could not be moved. */
+juce::File setAsideRefusedFile (const juce::File& file);
 
 /** The whole content of a file; empty when the path is empty, missing or a folder. */
 juce::MemoryBlock readFileToBlock (const juce::File& file);

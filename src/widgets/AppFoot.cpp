@@ -27,6 +27,11 @@ void AppFoot::addNoticeText (const juce::String& text)
     repaint();
 }
 
+void AppFoot::resized()
+{
+    keyPlayer->setBounds (juce::jlimit (0, 400, getWidth() - 200), 0, 200, 20);
+}
+
 void AppFoot::paint (juce::Graphics& g)
 {
     const juce::Font font ("Arial", (float) (textSize + 1), juce::Font::plain);

@@ -17,7 +17,8 @@ public:
     explicit AppFoot (std::unique_ptr<NoteSender> keySender);
     ~AppFoot() override;
 
-    /** The computer-keyboard player at (400, 0, 200, 20). */
+    /** The computer-keyboard player at (400, 0, 200, 20), or closer to the left in a
+        footer too narrow for that. */
     KeyPlayClass* getKeyPlayer() const noexcept { return keyPlayer.get(); }
 
     /** Shows a new status text and repaints the area that the old and the new text cover. */
@@ -32,6 +33,7 @@ public:
     static juce::Rectangle<int> textArea() { return { textX, textY - 2, 500, textSize + 4 }; }
 
     void paint (juce::Graphics& g) override;
+    void resized() override;
     void mouseMove (const juce::MouseEvent&) override {}
     void mouseDown (const juce::MouseEvent&) override {}
     void mouseDrag (const juce::MouseEvent&) override {}

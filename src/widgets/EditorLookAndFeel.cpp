@@ -53,6 +53,21 @@ juce::Typeface::Ptr EditorLookAndFeel::getSansTypeface (bool bold)
     return bold ? faces->bold : faces->regular;
 }
 
+void EditorLookAndFeel::prepareFaces()
+{
+    juce::String printable;
+    for (juce::juce_wchar c = 32; c < 127; ++c)
+        printable += c;
+
+    for (bool bold : { false, true })
+        if (auto face = getSansTypeface (bold))
+        {
+            juce::Array<int> glyphs;
+            juce::Array<float> offsets;
+            face->getGlyphPositions (printable, glyphs, offsets);
+        }
+}
+
 juce::Typeface::Ptr EditorLookAndFeel::getTypefaceForFont (const juce::Font& font)
 {
     const auto& name = font.getTypefaceName();

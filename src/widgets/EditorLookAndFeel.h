@@ -15,6 +15,10 @@ public:
     /** The embedded faces; null when the module holds no font data. Message thread. */
     static juce::Typeface::Ptr getSansTypeface (bool bold);
 
+    /** Loads the embedded faces and the outlines of their printable ASCII characters,
+        which the first window would otherwise load as it paints. Message thread. */
+    static void prepareFaces();
+
     /** Installs the editor's look-and-feel as JUCE's default for its lifetime; nested
         scopes share one instance and the previous default comes back with the last.
         Message thread. */

@@ -13,17 +13,21 @@ void drawStretched (juce::Graphics& g, const juce::Image& image, int x, int y, i
 }
 } // namespace
 
-FeelAndLook::FeelAndLook()
-    : textureBlueGrey (SkinImage::get ("skinTexture202328")),
-      textureNearBlack (SkinImage::get ("skinTexture191a1e")),
-      textureSlate (SkinImage::get ("skinTexture424450"))
-{
-}
+// The images are decoded by the first paint that draws them, not with the plug-in.
+FeelAndLook::FeelAndLook() = default;
 
 FeelAndLook::~FeelAndLook() = default;
 
-const juce::Image& FeelAndLook::textureFor (SkinColour colour) const
+const juce::Image& FeelAndLook::textureFor (SkinColour colour)
 {
+    if (! texturesLoaded)
+    {
+        textureBlueGrey = SkinImage::get ("skinTexture202328");
+        textureNearBlack = SkinImage::get ("skinTexture191a1e");
+        textureSlate = SkinImage::get ("skinTexture424450");
+        texturesLoaded = true;
+    }
+
     if (colour == SkinColours::nearBlackTexture)
         return textureNearBlack;
     if (colour == SkinColours::slateTexture)
@@ -107,63 +111,57 @@ void FeelAndLook::drawTitledPanel (juce::Graphics& g, int x, int y, int width, c
     g.drawRoundedRectangle ((float) (x + width - 3), (float) y, 3.0f, 210.0f, 2.0f, 1.0f);
 }
 
-void FeelAndLook::loadMixerImages()
-{
-    mixerEdgeTop = SkinImage::get ("mixerEdgeTop");
-    mixerEdgeBottom = SkinImage::get ("mixerEdgeBottom");
-    mixerEdgeLeft = SkinImage::get ("mixerEdgeLeft");
-    mixerEdgeRight = SkinImage::get ("mixerEdgeRight");
-    mixerCornerTopLeft = SkinImage::get ("mixerCornerTopLeft");
-    mixerCornerTopRight = SkinImage::get ("mixerCornerTopRight");
-    mixerCornerBottomLeft = SkinImage::get ("mixerCornerBottomLeft");
-    mixerCornerBottomRight = SkinImage::get ("mixerCornerBottomRight");
-    mixerHeaderStrip = SkinImage::get ("mixerHeaderStrip");
-    mixerOverlay = SkinImage::get ("mixerOverlay");
-    mixerImagesLoaded = true;
-}
 
 void FeelAndLook::drawMixerBackground (juce::Graphics& g)
 {
-    if (! mixerImagesLoaded)
-        loadMixerImages();
+    if (! mixerBackground.isValid())
+        mixerBackground = getMixerBackground();
 
-    // The composition never changes, so it is made once and kept.
-    if (! mixerComposed.isValid())
+    g.setColour (juce::Colours::black);
+    g.drawImageAt (mixerBackground, 0, 0);
+}
+
+juce::Image FeelAndLook::getMixerBackground()
+{
+    // The composition never changes: it is made once, perhaps ahead on the skin's
+    // background thread, and every instance draws the same image.
+    return SkinImage::getOrMake ("composed mixer background", []
     {
         const int w = mixerWidth, h = mixerHeight;
         juce::Image image (juce::Image::RGB, w, h, true);
-        juce::Graphics ig (image);
-        ig.setColour (juce::Colours::black);
-
-        drawStretched (ig, mixerEdgeTop, 0, 0, w, 7);
-        drawStretched (ig, mixerEdgeBottom, 0, h - 7, w, 7);
-        drawStretched (ig, mixerEdgeLeft, 0, 0, 7, h);
-        drawStretched (ig, mixerEdgeRight, w - 7, 0, 7, h);
-
-        const auto c = mixerCornerTopLeft.isValid() ? mixerCornerTopLeft.getWidth() : 7;
-        ig.drawImageAt (mixerCornerTopLeft, 0, 0);
-        ig.drawImageAt (mixerCornerTopRight, w - c, 0);
-        ig.drawImageAt (mixerCornerBottomLeft, 0, h - c);
-        ig.drawImageAt (mixerCornerBottomRight, w - c, h - c);
-
-        int y = 5;
-        for (int band = 0; band < 10 && y <= 558; ++band)
         {
-            ig.drawImage (mixerHeaderStrip, 5, y, 974, 114, 0, 0, 974, 114);
-            y += 114;
+            juce::Graphics ig (image);
+            ig.setColour (juce::Colours::black);
+
+            drawStretched (ig, SkinImage::get ("mixerEdgeTop"), 0, 0, w, 7);
+            drawStretched (ig, SkinImage::get ("mixerEdgeBottom"), 0, h - 7, w, 7);
+            drawStretched (ig, SkinImage::get ("mixerEdgeLeft"), 0, 0, 7, h);
+            drawStretched (ig, SkinImage::get ("mixerEdgeRight"), w - 7, 0, 7, h);
+
+            const auto topLeft = SkinImage::get ("mixerCornerTopLeft");
+            const auto c = topLeft.isValid() ? topLeft.getWidth() : 7;
+            ig.drawImageAt (topLeft, 0, 0);
+            ig.drawImageAt (SkinImage::get ("mixerCornerTopRight"), w - c, 0);
+            ig.drawImageAt (SkinImage::get ("mixerCornerBottomLeft"), 0, h - c);
+            ig.drawImageAt (SkinImage::get ("mixerCornerBottomRight"), w - c, h - c);
+
+            const auto headerStrip = SkinImage::get ("mixerHeaderStrip");
+            int y = 5;
+            for (int band = 0; band < 10 && y <= 558; ++band)
+            {
+                ig.drawImage (headerStrip, 5, y, 974, 114, 0, 0, 974, 114);
+                y += 114;
+            }
+            if (y > 558 && 677 - y > 0)
+                ig.drawImage (headerStrip, 5, y, 974, 677 - y, 0, 0, 974, 677 - y);
+
+            const auto overlay = SkinImage::get ("mixerOverlay");
+            ig.setColour (juce::Colour (0x44000000));
+            if (overlay.isValid())
+                ig.drawImage (overlay, 0, 0, w, h, 0, 0, overlay.getWidth(), overlay.getHeight());
         }
-        if (y > 558 && 677 - y > 0)
-            ig.drawImage (mixerHeaderStrip, 5, y, 974, 677 - y, 0, 0, 974, 677 - y);
-
-        ig.setColour (juce::Colour (0x44000000));
-        if (mixerOverlay.isValid())
-            ig.drawImage (mixerOverlay, 0, 0, w, h, 0, 0, mixerOverlay.getWidth(), mixerOverlay.getHeight());
-
-        mixerComposed = image;
-    }
-
-    g.setColour (juce::Colours::black);
-    g.drawImageAt (mixerComposed, 0, 0);
+        return image;
+    });
 }
 
 void FeelAndLook::drawBackdrop (juce::Graphics& g, int x, int y, int width, int height, int innerWidth, int innerHeight)

@@ -7,7 +7,8 @@
 /** The skin shared by every page: panel colours, the three textures, the frame and
     mixer-border images and the drawing routines that paint with them. Held by value
     in MidiCntrState for the plug-in's life; pages reach it through that. Never shown.
-    Drawing runs on the message thread. */
+    Each image is decoded by the first paint that needs it, so an instance without an
+    editor decodes none. Drawing runs on the message thread. */
 class FeelAndLook
 {
 public:
@@ -28,6 +29,10 @@ public:
     /** The 984 x 682 background of the mixer page, at (0, 0). */
     void drawMixerBackground (juce::Graphics& g);
 
+    /** The mixer page's background as one image: composed once per process from the
+        mixer's border, band and overlay images and kept with the skin. Any thread. */
+    static juce::Image getMixerBackground();
+
     /** An opaque black rectangle of width x height centred on an inner rectangle of
         innerWidth x innerHeight at (x, y). */
     static void drawBackdrop (juce::Graphics& g, int x, int y, int width, int height, int innerWidth, int innerHeight);
@@ -43,21 +48,17 @@ public:
     static constexpr int mixerHeight = 682;
 
 private:
-    const juce::Image& textureFor (SkinColour colour) const;
+    const juce::Image& textureFor (SkinColour colour);
     void loadFrameImages();
-    void loadMixerImages();
 
+    bool texturesLoaded = false;
     juce::Image textureBlueGrey, textureNearBlack, textureSlate;
 
     bool frameImagesLoaded = false;
     juce::Image frameCornerTopLeft, frameCornerTopRight, frameCornerBottomRight, frameCornerBottomLeft;
     juce::Image frameEdgeTop, frameEdgeBottom, frameEdgeLeft, frameEdgeRight;
 
-    bool mixerImagesLoaded = false;
-    juce::Image mixerEdgeTop, mixerEdgeBottom, mixerEdgeLeft, mixerEdgeRight;
-    juce::Image mixerCornerTopLeft, mixerCornerTopRight, mixerCornerBottomLeft, mixerCornerBottomRight;
-    juce::Image mixerHeaderStrip, mixerOverlay;
-    juce::Image mixerComposed;
+    juce::Image mixerBackground;
 
     JUCE_DECLARE_NON_COPYABLE (FeelAndLook)
 };

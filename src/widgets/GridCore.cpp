@@ -50,7 +50,7 @@ void GridCore::selectRow (int row)
 
     selectedRow = row;
     selectedId = getRowId (row);
-    setTopRow (row);
+    showSelectedRow (row);
     gridChanged();
     postEvent (14);
 }
@@ -70,12 +70,24 @@ void GridCore::selectObject (int id, bool notify)
 
         selectedRow = row;
         selectedId = id;
-        setTopRow (row);
+        showSelectedRow (row);
         gridChanged();
         postEvent (14);
         if (notify)
             postEvent (7);
     }
+}
+
+void GridCore::markObject (int id)
+{
+    const auto row = rowIds.indexOf (id);
+    if (row < 0 || row >= rowCount)
+        return;
+
+    selectedRow = row;
+    selectedId = id;
+    showSelectedRow (row);
+    gridChanged();
 }
 
 void GridCore::postEvent (int kind)
@@ -130,6 +142,13 @@ void GridCore::setTopRow (int row)
 {
     if (row >= 0)
         topRow = clampTopRow (row);
+}
+
+void GridCore::showSelectedRow (int row)
+{
+    setTopRow (row);
+    scrollPosition = topRow;
+    lastScrollRequest.reset();
 }
 
 bool GridCore::hasThumb() const noexcept

@@ -34,6 +34,9 @@ public:
     /** Selects the row that holds id (kind 14, then kind 7 with notify); an ID that is
         not listed changes and posts nothing. */
     void selectObject (int id, bool notify);
+    /** Shows the row that holds id selected and in view, posting nothing: what a page
+        shows as current before the player chooses. An ID not listed changes nothing. */
+    void markObject (int id);
     /** Appends the event word of the kind with the selected ID and announces it. */
     void postEvent (int kind);
 
@@ -48,6 +51,9 @@ public:
     void scrollTo (int p);
     /** Moves the top row without touching the scroll position. */
     void setTopRow (int row);
+    /** Brings a selected row to the top and the scroll position with it, so the thumb
+        shows where the list stands and the next step goes on from there. */
+    void showSelectedRow (int row);
 
     /** Whether there are more rows than fit, so the thumb is shown. */
     bool hasThumb() const noexcept;

@@ -111,17 +111,17 @@ void KeyPlayLogic::releaseKey (int semitone)
 
 bool KeyPlayLogic::keyStateChanged (const KeyDownProbe& isKeyDown)
 {
-    auto released = false;
+    // One note per call, the first in Z..M order: every release brings a call of its own.
     const auto& codes = noteKeyCodes();
     for (size_t i = 0; i < codes.size(); ++i)
     {
         if (held[i].note >= 0 && ! isKeyDown (codes[i]))
         {
             releaseKey ((int) i);
-            released = true;
+            return true;
         }
     }
-    return released;
+    return false;
 }
 
 void KeyPlayLogic::releaseAll()

@@ -26,8 +26,8 @@ public:
         press set one, is returned by takeMessage. */
     bool keyPressed (int keyCode, bool shiftDown);
 
-    /** Any key went down or up: every held note key that is no longer down sends its
-        note off. Returns whether a note was released. */
+    /** Any key went down or up: the first held note key (in Z..M order) that is no
+        longer down sends its note off. Returns whether a note was released. */
     bool keyStateChanged (const KeyDownProbe& isKeyDown);
 
     /** Note off for every note started here (focus lost, owner closing). */

@@ -2,13 +2,14 @@
 
 #include "widgets/FeelAndLook.h"
 #include "widgets/LcdLogic.h"
+#include "widgets/LcdPictureSheet.h"
 #include "widgets/SkinImage.h"
 
 LCD_Comp::LCD_Comp (int t, int w, int h)
     : type (t), width (t == -1 ? 216 : w), height (t == -1 ? 48 : h)
 {
+    // The pictures are decoded when the display is first painted.
     const bool sheet = type >= 0 && type <= 2;
-    picture = SkinImage::get (sheet ? "lcdPictureSheet" : "lcdPlate");
     if (sheet)
     {
         const auto o = LcdLogic::pictureOffset (width, height);
@@ -105,6 +106,8 @@ void LCD_Comp::drawBox (juce::Graphics& g, const juce::String& text, float x, fl
 
 void LCD_Comp::refreshPaintCache()
 {
+    refreshPictures();
+
     if (! juce::approximatelyEqual (fontScale, scale) || fontNameInUse != fontName)
     {
         fontScale = scale;
@@ -120,6 +123,40 @@ void LCD_Comp::refreshPaintCache()
         lineSubcategory = subcategory;
         categoryLineText = LcdLogic::categoryLine (category, subcategory);
     }
+}
+
+juce::Rectangle<int> LCD_Comp::pictureArea (int index) const noexcept
+{
+    // Type 1 lays a second area of the sheet over its first.
+    switch (type)
+    {
+        case 0: return { programCell().x, programCell().y, 424, 208 };
+        case 1: return index == 0 ? juce::Rectangle<int> (212, 208, 212, 104) : juce::Rectangle<int> (0, 210, 424, 208);
+        case 2: return { 0, 104, 212, 104 };
+        default: return {};
+    }
+}
+
+void LCD_Comp::refreshPictures()
+{
+    if (type == -1)
+    {
+        if (! picture.isValid())
+            picture = SkinImage::get ("lcdPlate");
+        return;
+    }
+
+    for (int i = 0; i < (type == 1 ? 2 : 1); ++i)
+    {
+        const auto area = pictureArea (i);
+        if (area != pictureAreas[(size_t) i] || ! pictureShown[(size_t) i])
+        {
+            pictures[(size_t) i] = LcdPictureSheet::getArea (area);
+            pictureAreas[(size_t) i] = area;
+            pictureShown[(size_t) i] = true;
+        }
+    }
+    picture = pictures[0];
 }
 
 void LCD_Comp::paint (juce::Graphics& g)
@@ -187,20 +224,8 @@ void LCD_Comp::paintSheet (juce::Graphics& g)
     if (type != 2)
         g.fillAll (juce::Colour (0xff1a1d22));
 
-    if (type == 0)
-    {
-        const auto cell = programCell();
-        g.drawImage (picture, offsetX, offsetY, pw, ph, cell.x, cell.y, 424, 208);
-    }
-    else if (type == 1)
-    {
-        g.drawImage (picture, offsetX, offsetY, pw, ph, 212, 208, 212, 104);
-        g.drawImage (picture, offsetX, offsetY, pw, ph, 0, 210, 424, 208);
-    }
-    else
-    {
-        g.drawImage (picture, offsetX, offsetY, pw, ph, 0, 104, 212, 104);
-    }
+    for (int i = 0; i < (type == 1 ? 2 : 1); ++i)
+        LcdPictureSheet::draw (g, pictures[(size_t) i], pictureAreas[(size_t) i], offsetX, offsetY, pw, ph);
 
     paintSelectionBar (g);
 

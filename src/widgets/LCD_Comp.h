@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** The display, drawn like the instrument's LCD, that shows the current object of a
@@ -61,6 +62,7 @@ public:
     int pressCount = 0;
     int width, height;
     juce::String nameText, numberText, line2, line3, line4;
+    /** The plate, or the sheet area drawn first; decoded at the first paint. */
     juce::Image picture;
     int offsetX = 0, offsetY = 0;
     juce::String fontName { "Arial" };
@@ -73,6 +75,14 @@ private:
                   juce::Justification j) const;
     void paintNameAndNumber (juce::Graphics& g, float nameX);
     void refreshPaintCache();
+    /** The area of the picture sheet that a sheet display draws (type 1 draws two). */
+    juce::Rectangle<int> pictureArea (int index) const noexcept;
+    void refreshPictures();
+
+    // The sheet areas drawn and their pixels, taken again only when the area changes.
+    std::array<juce::Rectangle<int>, 2> pictureAreas;
+    std::array<juce::Image, 2> pictures;
+    std::array<bool, 2> pictureShown {};
 
     // Built when the scale, typeface or category changes, so paint does not allocate.
     float fontScale = -1.0f;

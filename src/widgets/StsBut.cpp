@@ -66,8 +66,9 @@ StsBut::~StsBut()
 void StsBut::setButtonBounds (int x, int y, int width, int height)
 {
     buttonBounds = { x, y, width, height };
+    // The framework button fills the button whole, so its face is not cut at the top.
     if (textButton != nullptr)
-        textButton->setBounds (0, -5, width, height + 3);
+        textButton->setBounds (0, 0, width, height);
     setBounds (buttonBounds);
 }
 

@@ -37,8 +37,9 @@ void StsCont::configure (int id, const juce::String& controlName, int x, int y, 
         valueColour = juce::Colour (0xffdadada);
     else if (style == 203)
     {
-        nameColour = juce::Colour (0xff555555);
-        valueColour = juce::Colour (0xff6e6e6e);
+        // Light labels: the step plates are blue, pressed or not.
+        nameColour = juce::Colour (0xffdddddd);
+        valueColour = juce::Colour (0xffe8eef4);
     }
 
     setBounds (x, y, width, height);
@@ -262,7 +263,7 @@ void StsCont::paintStyle (juce::Graphics& g)
             const auto e = juce::jmin (cw, 60.0f);
             const auto x = (float) (int) ((cw - e) / 2.0f);
             const auto y = H / s - 28.0f;
-            const auto& glow = (art == nullptr) ? juce::Image() : (value < 1 ? art->barGlowOff : art->barGlowCyan);
+            const auto& glow = (art == nullptr) ? juce::Image() : (value < 1 ? art->barGlowOff() : art->barGlowCyan());
             auto draw = [&] (const juce::Image& img, int sx, int sw, float dx, float dw) {
                 const auto dwi = (int) (dw * s), dh = (int) (25.0f * s);
                 if (img.isValid() && dwi > 0 && dh > 0)
@@ -272,8 +273,8 @@ void StsCont::paintStyle (juce::Graphics& g)
             draw (glow, 0, 196, x + 2, e - 4);
             if (art != nullptr)
             {
-                draw (art->barFrame, 0, 2 * (int) (e - 4), x, e - 4);
-                draw (art->barFrame, 192, 25, x + e - 4, 12);
+                draw (art->barFrame(), 0, 2 * (int) (e - 4), x, e - 4);
+                draw (art->barFrame(), 192, 25, x + e - 4, 12);
             }
             g.setColour (juce::Colour (0xff191922));
             g.drawRect (sc (x), sc (y), sc (e), sc (25), 1.0f);
@@ -314,7 +315,15 @@ void StsCont::paintStyle (juce::Graphics& g)
         case 202:
             image (g, 1, 0, 0, 54, 13, (float) ((w - 54) / 2), fh - 13, 54, 13);
             text (g, name, nameColour, font12, 0, 0, sc (fw), sc (12));
-            text (g, shown, valueColour, font9, 0, sc (fh - 13), sc (54), sc (13));
+            // A long object name is narrowed to fit the plate, and shortened visibly
+            // rather than cut mid-word.
+            if (shown.isNotEmpty())
+            {
+                g.setColour (valueColour);
+                g.setFont (font9);
+                g.drawFittedText (shown, juce::Rectangle<float> (0, sc (fh - 13), sc (54), sc (13)).toNearestInt(),
+                                  juce::Justification::centred, 1, 0.75f);
+            }
             break;
 
         case 203:

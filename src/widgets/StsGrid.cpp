@@ -197,13 +197,8 @@ void StsGrid::paintPlainRow (juce::Graphics& g, const RowTexts& texts, int rowY,
     g.setFont (selected ? fonts.bold[0] : fonts.regular[0]);
     g.drawSingleLineText (texts.number, 7, baseline);
 
-    g.setColour (selected ? selectedNameColour : nameColour);
-    g.setFont (selected ? fonts.bold[1] : fonts.regular[1]);
-    g.drawSingleLineText (texts.name, x0 + 6, baseline);
-
-    g.setColour (selected ? selectedCategoryColour : categoryColour);
-    g.setFont (selected ? fonts.bold[2] : fonts.regular[2]);
-    g.drawText (texts.category, 0, baseline - 6, listWidth - 8, 20, juce::Justification::centredRight, true);
+    drawNameAndCategory (g, texts, x0 + 6, baseline, selected, selected ? selectedNameColour : nameColour,
+                         selected ? selectedCategoryColour : categoryColour);
 }
 
 void StsGrid::paintIconRow (juce::Graphics& g, const RowTexts& texts, int rowY, bool selected)
@@ -218,13 +213,8 @@ void StsGrid::paintIconRow (juce::Graphics& g, const RowTexts& texts, int rowY, 
     g.setFont (selected ? fonts.bold[0] : fonts.regular[0]);
     g.drawSingleLineText (texts.number, 7, baseline);
 
-    g.setColour (selected ? selectedNameColour : nameColour);
-    g.setFont (selected ? fonts.bold[1] : fonts.regular[1]);
-    g.drawSingleLineText (texts.name, x0 + 66, baseline);
-
-    g.setColour (selected ? selectedCategoryColour : juce::Colour (0xff8bb5e2u));
-    g.setFont (selected ? fonts.bold[2] : fonts.regular[2]);
-    g.drawText (texts.category, 0, baseline - 6, listWidth - 8, 20, juce::Justification::centredRight, true);
+    drawNameAndCategory (g, texts, x0 + 66, baseline, selected, selected ? selectedNameColour : nameColour,
+                         selected ? selectedCategoryColour : juce::Colour (0xff8bb5e2u));
 
     g.setColour (juce::Colour (0xffddddddu));
     g.setFont (descriptionFont);
@@ -234,6 +224,25 @@ void StsGrid::paintIconRow (juce::Graphics& g, const RowTexts& texts, int rowY, 
     g.setOpacity (1.0f);
     g.drawImage (categoryIconSheet, x0 + 10, baseline - 12, 50, 25, cell.getX(), cell.getY(), cell.getWidth(),
                  cell.getHeight());
+}
+
+void StsGrid::drawNameAndCategory (juce::Graphics& g, const RowTexts& texts, int x, int baseline, bool selected,
+                                   juce::Colour nameInk, juce::Colour categoryInk)
+{
+    const auto& categoryFont = selected ? fonts.bold[2] : fonts.regular[2];
+    g.setColour (categoryInk);
+    g.setFont (categoryFont);
+    g.drawText (texts.category, 0, baseline - 6, listWidth - 8, 20, juce::Justification::centredRight, true);
+
+    constexpr int gap = 6;
+    const auto categoryLeft = texts.category.isEmpty() ? listWidth - 8 + gap
+                                                       : listWidth - 8 - categoryFont.getStringWidth (texts.category);
+    const auto& nameFont = selected ? fonts.bold[1] : fonts.regular[1];
+    g.setColour (nameInk);
+    g.setFont (nameFont);
+    const auto top = baseline - (int) std::ceil (nameFont.getAscent());
+    g.drawFittedText (texts.name, x, top, juce::jmax (0, categoryLeft - gap - x), (int) std::ceil (nameFont.getHeight()),
+                      juce::Justification::topLeft, 1, 0.75f);
 }
 
 void StsGrid::paintScrollStrip (juce::Graphics& g)

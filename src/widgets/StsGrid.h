@@ -71,6 +71,10 @@ private:
     struct RowTexts;
     void paintPlainRow (juce::Graphics& g, const RowTexts& texts, int rowY, bool selected);
     void paintIconRow (juce::Graphics& g, const RowTexts& texts, int rowY, bool selected);
+    /** Draws a row's name from x on its baseline and its category text at the row's right
+        end; a name that would run into the category is narrowed, then shortened. */
+    void drawNameAndCategory (juce::Graphics& g, const RowTexts& texts, int x, int baseline, bool selected,
+                              juce::Colour nameInk, juce::Colour categoryInk);
     /** The three texts' fonts, regular and bold, made again only when a height changed. */
     void updateFonts();
 

@@ -2,23 +2,27 @@
 
 #include "widgets/SkinImage.h"
 
-StsResor::StsResor()
-    : knobStrip (SkinImage::get ("knobStrip")),
-      knobShadow (SkinImage::get ("knobShadow")),
-      faderCapSheet (SkinImage::get ("faderCapSheet")),
-      barFrame (SkinImage::get ("barFrame")),
-      barGlowOff (SkinImage::get ("barGlowOff")),
-      barGlowCyan (SkinImage::get ("barGlowCyan")),
-      whiteKeyUp (SkinImage::get ("whiteKeyUp")),
-      whiteKeyDown (SkinImage::get ("whiteKeyDown")),
-      blackKeyUp (SkinImage::get ("blackKeyUp")),
-      blackKeyDown (SkinImage::get ("blackKeyDown")),
-      channelStripBackground (SkinImage::get ("channelStripBackground")),
-      miniKnobStrip (SkinImage::get ("miniKnobStrip"))
-{
-}
+StsResor::StsResor() = default;
 
 StsResor::~StsResor() = default;
+
+const juce::Image& StsResor::art (Art which) const
+{
+    static constexpr const char* names[artCount] = {
+        "knobStrip", "knobShadow", "faderCapSheet",
+        "barFrame", "barGlowOff", "barGlowCyan",
+        "whiteKeyUp", "whiteKeyDown", "blackKeyUp", "blackKeyDown",
+        "channelStripBackground", "miniKnobStrip",
+    };
+
+    const auto i = (size_t) which;
+    if (! loaded[i])
+    {
+        images[i] = SkinImage::get (names[i]);
+        loaded[i] = true;
+    }
+    return images[i];
+}
 
 void StsResor::drawKnob (juce::Graphics& g, int x, int y, int frame, float s) const
 {
@@ -27,10 +31,10 @@ void StsResor::drawKnob (juce::Graphics& g, int x, int y, int frame, float s) co
         return;
 
     g.setColour (juce::Colours::black);
-    g.drawImage (knobShadow, (int) ((float) (x + 6) * s), (int) ((float) (y - 10) * s), (int) (47.0f * s), (int) (47.0f * s),
+    g.drawImage (knobShadow(), (int) ((float) (x + 6) * s), (int) ((float) (y - 10) * s), (int) (47.0f * s), (int) (47.0f * s),
                  0, 0, 47, 47);
     // The vertical position takes 20 * scale from the unscaled y, as the pages place it.
-    g.drawImage (knobStrip, (int) ((float) x * s), (int) ((float) y - 20.0f * s), size, size, 108 * frame, 0, 108, 108);
+    g.drawImage (knobStrip(), (int) ((float) x * s), (int) ((float) y - 20.0f * s), size, size, 108 * frame, 0, 108, 108);
 }
 
 void StsResor::drawFaderCap (juce::Graphics& g, int x, int y, bool shift, float s, int variant) const
@@ -53,5 +57,5 @@ void StsResor::drawFaderCap (juce::Graphics& g, int x, int y, bool shift, float 
         return;
 
     g.setColour (juce::Colours::black);
-    g.drawImage (faderCapSheet, x, (int) ((float) y * s), w, h, sourceX, 0, 86, 44);
+    g.drawImage (faderCapSheet(), x, (int) ((float) y * s), w, h, sourceX, 0, 86, 44);
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <array>
 #include <juce_graphics/juce_graphics.h>
 
 /** The art shared by the value controls and the performance pages: the knob strip and
     its shadow, the fader caps, the bar faces of the two-state switch, the piano keys
     and the channel indicator pictures, with the knob and fader-cap routines. Held by
-    value in MidiCntrState; the images are public for the widgets that draw them. */
+    value in MidiCntrState; the widgets that draw an image read it here.
+
+    Each image is decoded when it is first drawn, not when the plug-in starts: an
+    instance whose editor never opens decodes none, and the decoded image is kept for
+    the instance's life (and shared with every other holder through the image cache).
+    Message thread. */
 class StsResor
 {
 public:
@@ -22,10 +28,33 @@ public:
 
     static constexpr int knobFrames = 66;
 
-    juce::Image knobStrip, knobShadow, faderCapSheet;
-    juce::Image barFrame, barGlowOff, barGlowCyan;
-    juce::Image whiteKeyUp, whiteKeyDown, blackKeyUp, blackKeyDown;
-    juce::Image channelStripBackground, miniKnobStrip;
+    const juce::Image& knobStrip() const { return art (knobStripArt); }
+    const juce::Image& knobShadow() const { return art (knobShadowArt); }
+    const juce::Image& faderCapSheet() const { return art (faderCapSheetArt); }
+    const juce::Image& barFrame() const { return art (barFrameArt); }
+    const juce::Image& barGlowOff() const { return art (barGlowOffArt); }
+    const juce::Image& barGlowCyan() const { return art (barGlowCyanArt); }
+    const juce::Image& whiteKeyUp() const { return art (whiteKeyUpArt); }
+    const juce::Image& whiteKeyDown() const { return art (whiteKeyDownArt); }
+    const juce::Image& blackKeyUp() const { return art (blackKeyUpArt); }
+    const juce::Image& blackKeyDown() const { return art (blackKeyDownArt); }
+    const juce::Image& channelStripBackground() const { return art (channelStripBackgroundArt); }
+    const juce::Image& miniKnobStrip() const { return art (miniKnobStripArt); }
+
+private:
+    enum Art
+    {
+        knobStripArt, knobShadowArt, faderCapSheetArt,
+        barFrameArt, barGlowOffArt, barGlowCyanArt,
+        whiteKeyUpArt, whiteKeyDownArt, blackKeyUpArt, blackKeyDownArt,
+        channelStripBackgroundArt, miniKnobStripArt,
+        artCount
+    };
+
+    const juce::Image& art (Art which) const;
+
+    mutable std::array<juce::Image, artCount> images;
+    mutable std::array<bool, artCount> loaded {};
 
     JUCE_DECLARE_NON_COPYABLE (StsResor)
 };

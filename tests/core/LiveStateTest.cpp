@@ -153,6 +153,39 @@ TEST_P (LiveState, InstrumentGetsTheResendThenOnlyTheDifferingValues)
     EXPECT_EQ (zq6.settledMessages (100), expected);
 }
 
+TEST_P (LiveState, RestoredValuesAreLimitedToTheirPositions)
+{
+    // A damaged project: the state's values lie far outside their ranges.
+    auto p = makeProcessor();
+    const auto state = stateOf (*p);
+    LiveStateTrailer live;
+    ASSERT_TRUE (LiveStateTrailer::read (state.begin() + 19227, state.getSize() - 19227, p->getNumParameters(), live));
+    live.values[4 * 16 + 10] = 1000;             // Level Ch.5, -96..24
+    live.values[2 * 16 + 9] = -1000;             // Pan Ch.3, -64..64
+    live.values[2312] = 184549616;               // the multi's bank half, 0..31
+    live.values[ParameterTable::multiNumber] = -5;
+    juce::MemoryBlock damaged (state.getData(), 19227);
+    live.write (damaged);
+
+    auto fresh = makeProcessor();
+    zq6.clear();
+    fresh->setStateInformation (damaged.getData(), (int) damaged.getSize());
+    pumpMessages (300);
+
+    const auto& table = fresh->getState().parameterTable;
+    EXPECT_EQ (table.getValue (4 * 16 + 10), 24);
+    EXPECT_EQ (table.getValue (2 * 16 + 9), -64);
+    EXPECT_EQ (table.getValue (2312), 31);
+    EXPECT_EQ (table.getValue (ParameterTable::multiNumber), 1);
+
+    // The instrument gets the limited values: Level Ch.5 at +24 dB, Pan Ch.3 hard left.
+    const auto sent = zq6.settledMessages (100);
+    const Messages level { "B4 6E 01", "B4 6F 00", "B4 70 01", "B4 71 00", "B4 72 14", "B4 76 40", "B4 77 18" };
+    const Messages pan { "B2 0A 00", "B2 6E 01", "B2 6F 00", "B2 70 01", "B2 71 00", "B2 72 16", "B2 76 3F", "B2 77 40" };
+    for (const auto* block : { &level, &pan })
+        EXPECT_NE (std::search (sent.begin(), sent.end(), block->begin(), block->end()), sent.end()) << (*block)[0];
+}
+
 TEST_P (LiveState, EveryRestoreOrderEndsInTheSavedState)
 {
     auto p = makeProcessor();

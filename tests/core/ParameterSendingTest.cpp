@@ -137,12 +137,16 @@ TEST_F (ParameterSending, LatencyShiftsTheControllerMessages)
     state->latencyTable = { 0, 20, 0, 0, 0, 0, 0 };
 
     zq6.devices().clearBlockRecords();
+    // The block is due 20 ms after the call, however late the sender thread hands it on.
+    const auto before = juce::Time::getMillisecondCounterHiRes();
     state->sendParameterWithLatency (256 + 7, 100);
+    const auto after = juce::Time::getMillisecondCounterHiRes();
     ASSERT_TRUE (zq6.waitForMessages (1));
 
     const auto records = zq6.devices().getBlockRecords();
     ASSERT_EQ (records.size(), 1u);
-    EXPECT_NEAR (records[0].startMs - records[0].calledAtMs, 20.0, 1.0);
+    EXPECT_GE (records[0].startMs, before + 20.0 - 1.0);
+    EXPECT_LE (records[0].startMs, after + 20.0 + 1.0);
     EXPECT_EQ (records[0].samplesPerSecond, 48000.0);
     EXPECT_EQ (zq6.hexMessages(), Messages { "B0 07 64" });
 

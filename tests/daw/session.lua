@@ -1,6 +1,6 @@
 -- One module of the plug-in in a real session of Ardour (ardour7-lua, "None (Dummy)" backend):
--- a MIDI track with the plug-in, an arrangement, channel programs and a level chosen through
--- its parameters, two seconds of transport, save, close, reopen, and checks of what came
+-- a MIDI track with the plug-in, an arrangement chosen as the host's program (Ardour must
+-- show its values), channel programs and a level chosen through its parameters, two seconds of transport, save, close, reopen, and checks of what came
 -- back: the parameter values, the arrangement, the state saved again, the defaults (and
 -- the host's reset to them) and what the simulated instrument received. Prints one line per check and a summary; exits 1 on a failure.
 --
@@ -20,6 +20,14 @@ local bankOf = function (channel) return (channel - 1) * 16 + 14 end -- range 0.
 local numberOf = function (channel) return (channel - 1) * 16 + 15 end -- range 0..127
 local chosenPrograms = { { channel = 1, program = 130 }, { channel = 5, program = 250 }, { channel = 10, program = 7 } }
 local chosenArrangement = 2
+-- Arrangement 2 as the plug-in holds it, channel by channel: program (bank x 128 + number),
+-- level in dB and pan.
+local arrangementChannels = {
+	{ 148, -1, -8 }, { 48, -10, 23 }, { 1235, 0, 0 }, { 1175, 0, 0 }, { 130, -1, 0 }, { 19, -7, -2 },
+	{ 108, -12, 0 }, { 116, 4, 0 }, { 145, 0, 0 }, { 110, -6, -16 }, { 253, 1, 0 }, { 1513, 0, 0 },
+	{ 771, 4, 0 }, { 1555, 0, 0 }, { 33, -11, 0 }, { 189, 2, -14 } }
+local levelOf = function (channel) return (channel - 1) * 16 + 10 end -- range -96..24 dB
+local panOf = function (channel) return (channel - 1) * 16 + 9 end -- range -64..64
 local levelValue = (6 + 96) / 120 -- +6 dB
 local levelBlock = { "B4 6E 01", "B4 6F 00", "B4 70 01", "B4 71 00", "B4 72 14", "B4 76 40", "B4 77 06" }
 
@@ -216,23 +224,38 @@ check (badDefaults == 0, string.format ("defaults equal start-up values (%d diff
 -- The arrangements are the module's programs.
 local programs = programList (plugin)
 check (#programs == 64, string.format ("Ardour lists %d programs (64 arrangements)", #programs))
--- A VST3 host is not yet told of the values that a program call changes (it goes on
--- showing and saving the ones from before), so only the VST2 module is given one here.
-local arrangementUri = kind == "vst2" and programs[chosenArrangement + 1] or nil
-if kind ~= "vst2" then
-	print (string.format ("  info  %s: no arrangement chosen as the host's program", label))
+-- The arrangement brings other channel programs (and with them levels, pans, sends): the
+-- host must see them, or it shows and saves the values from before.
+local arrangementUri = programs[chosenArrangement + 1]
+local function arrangementNotShown ()
+	local wrong = {}
+	local function expectValue (position, value)
+		local shown = ARDOUR.LuaAPI.get_processor_param (proc, position)
+		if not near (shown, value) then
+			wrong[#wrong + 1] = string.format ("%s %.6f (%.6f expected)", plugin:parameter_label (port (plugin, position)), shown, value)
+		end
+	end
+	for channel, c in ipairs (arrangementChannels) do
+		expectValue (programOf (channel), (c[1] - 1) / 8190)
+		expectValue (bankOf (channel), bankValue (c[1]))
+		expectValue (numberOf (channel), numberValue (c[1]))
+		expectValue (levelOf (channel), (c[2] + 96) / 120)
+		expectValue (panOf (channel), (c[3] + 64) / 128)
+	end
+	return wrong
 end
 if arrangementUri then
 	local preset = plugin:preset_by_uri (arrangementUri)
 	check (preset and preset.valid and plugin:load_preset (preset), "arrangement " .. chosenArrangement .. " chosen as the host's program")
-	wait (300)
-	-- The arrangement brings other channel programs (and with them levels, pans, sends):
-	-- the host must be told, or it shows and saves the values from before.
-	local changed = 0
-	for channel = 1, 16 do
-		if not near (ARDOUR.LuaAPI.get_processor_param (proc, programOf (channel)), startValues[programOf (channel)]) then changed = changed + 1 end
+	-- A VST3 host learns of the values from the plug-in's message thread.
+	local wrong = arrangementNotShown ()
+	for _ = 1, 30 do
+		if #wrong == 0 then break end
+		wait (100)
+		wrong = arrangementNotShown ()
 	end
-	check (changed > 0, string.format ("Ardour shows the arrangement's channel programs (%d of 16 changed)", changed))
+	check (#wrong == 0, string.format ("Ardour shows arrangement %d's program, level and pan on every channel (%d differ%s)",
+		chosenArrangement, #wrong, #wrong > 0 and ": " .. table.concat (wrong, ", ", 1, math.min (5, #wrong)) or ""))
 end
 wait (300)
 

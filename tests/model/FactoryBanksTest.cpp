@@ -1,12 +1,16 @@
 // Every factory object read through every reader of the object model.
 #include <gtest/gtest.h>
 
+#include "core/ArrangementSlot.h"
+#include "core/ParameterTable.h"
 #include "model/FactoryBanks.h"
+#include "model/ObjMultiClass.h"
 #include "model/MultiLayout.h"
 #include "model/ObjectNames.h"
 #include "model/ProgramLayout.h"
 #include "model/RN3Class.h"
 #include "storage/FileMan.h"
+#include "storage/LibraryFile.h"
 
 namespace
 {
@@ -265,6 +269,50 @@ TEST_F (FactoryBanksTest, EveryChainAndMultiWalksToItsEnd)
         }
         EXPECT_LT (end, (int) multi.getSize());
         EXPECT_EQ (multi, multis().extractObject (id)) << "factory entry lists need no rearranging";
+    }
+}
+
+TEST_F (FactoryBanksTest, WhatTheBuiltInContentNamesExists)
+{
+    // The built-in arrangements: their channel programs, their multi and the FX chains
+    // that their values become once limited to their ranges.
+    const auto limitsOwner = std::make_unique<ParameterTable> (ModuleKind::vst3);
+    const auto& limits = *limitsOwner;
+    for (int slot = 0; slot < 5; ++slot)
+    {
+        SCOPED_TRACE (slot);
+        const auto bytes = ArrangementSlot::buildDefault (slot);
+        const auto* b = static_cast<const uint8_t*> (bytes.getData());
+        for (int ch = 0; ch < 16; ++ch)
+            EXPECT_TRUE (programs().hasObject ((b[24 + 2 * ch] << 8) | b[25 + 2 * ch])) << "channel " << ch;
+        EXPECT_TRUE (multis().hasObject (limits.limitStoredValue (ParameterTable::multiNumber, (b[56] << 8) | b[57])));
+        for (auto [position, at] : { std::pair { 2306, 59 }, { 2309, 63 } })
+            EXPECT_TRUE (chains().hasObject (limits.limitStoredValue (position, (b[at] << 8) | b[at + 1])));
+    }
+
+    // The built-in library's entries name the same programs.
+    juce::OwnedArray<juce::MemoryBlock> entries;
+    ASSERT_EQ (LibraryFile::parse (LibraryFile::buildDefaultImage(), entries), LibraryFile::ParseResult::entries);
+    for (auto* entry : entries)
+    {
+        const auto state = LibraryFile::getEntryState (*entry);
+        const auto* slot = static_cast<const uint8_t*> (state.getData()) + 29;
+        for (int ch = 0; ch < 16; ++ch)
+            EXPECT_TRUE (programs().hasObject ((slot[24 + 2 * ch] << 8) | slot[25 + 2 * ch]))
+                << LibraryFile::getEntryName (*entry) << ", channel " << ch;
+    }
+
+    // Every zone of every multi plays a program of the bank over keys that run upwards.
+    ObjMultiClass multi;
+    for (int id : multis().getIdList (ObjectStore::existingIds, 0))
+    {
+        SCOPED_TRACE (id);
+        multi.loadFromData (multis().extractObject (id));
+        for (int zone = 0; zone < 5; ++zone)
+        {
+            EXPECT_LE (multi.zones[zone]->getByte (18), multi.zones[zone]->getByte (19)) << "zone " << zone;
+            EXPECT_TRUE (programs().hasObject (multi.getParameter (43, zone, 93))) << "zone " << zone;
+        }
     }
 }
 

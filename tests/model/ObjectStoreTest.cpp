@@ -137,6 +137,50 @@ TEST (ObjectStore, ReplaceAndRemoveKeepTheImageValid)
     }
 }
 
+TEST (ObjectStore, ADamagedRecordIsWrittenWholeAndReadsBackAsStored)
+{
+    // Record 1 of these images lacks its proper closing tags: in the first, the bytes
+    // that stand in their place would make a start tag of record 2 with an object that
+    // ends in "FX"; in the second, record 2's tag follows the object at once, so the
+    // record is shorter than its tags.
+    const juce::String head ("FX***Bank>FX***Data>0001FX*-*Data>");
+    const juce::String rest ("FX***Data>0002FX*-*Data>Second object of the bank<FX*-*Data<FX***Data0002"
+                             "FX***Data>0003FX*-*Data><FX*-*Data<FX***Data0003<FX***Bank");
+    struct Case
+    {
+        const char* what;
+        juce::String image;
+    };
+    const Case cases[] = {
+        { "closing tags that read as a tag", head + "old***Data>0002------------" + rest },
+        { "no closing tags", head + "old" + rest },
+    };
+
+    auto endsInFx = makeObject (40, "Stored");
+    endsInFx.append ("FX", 2);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ObjectStore store;
+        store.parseBank (fx, c.image.toRawUTF8(), (size_t) c.image.length(), 2);
+        const auto second = store.copyObject (2);
+
+        store.replaceObject (1, endsInFx);
+        EXPECT_EQ (store.copyObject (1), endsInFx);
+        EXPECT_EQ (store.copyObject (2), second);
+
+        ObjectStore reparsed;
+        reparsed.parseBank (fx, store.getData(), 2);
+        for (int id = 1; id <= 3; ++id)
+            EXPECT_EQ (reparsed.copyObject (id), store.copyObject (id)) << id;
+
+        store.removeObject (1);
+        reparsed.parseBank (fx, store.getData(), 2);
+        EXPECT_EQ (reparsed.getObjectSize (1), 0);
+        EXPECT_EQ (reparsed.copyObject (2), second);
+    }
+}
+
 TEST (ObjectStore, StoringOutsideTheParsedIdsChangesNothing)
 {
     auto store = makeStore();

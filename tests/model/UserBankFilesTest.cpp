@@ -44,20 +44,75 @@ juce::MemoryBlock editedProgramImage()
 }
 } // namespace
 
-TEST_F (UserBankFiles, FirstStartAndStopWritesTheFactoryBanks)
+TEST_F (UserBankFiles, InstancesShareTheFactoryBanksUntilOneReceivesAProgram)
 {
+    MidiCntrState first, second;
+    for (int type : { ObjectType::programs, ObjectType::multis, ObjectType::fxChains })
     {
-        MidiCntrState state;
-        EXPECT_EQ (state.model.programBank->store.getIdList (ObjectStore::existingIds, 0).size(), 1010);
-        EXPECT_EQ (state.model.setupBank->store.getIdList (ObjectStore::existingIds, 0).size(), 247);
-        EXPECT_EQ (state.model.fxChainBank->store.getIdList (ObjectStore::existingIds, 0).size(), 2869);
+        const auto* a = first.model.getStore (type);
+        const auto* b = second.model.getStore (type);
+        ASSERT_NE (a->getSharedImage(), nullptr) << type;
+        EXPECT_EQ (a->getSharedImage(), b->getSharedImage()) << type;
+        EXPECT_EQ (a->getImageBytes(), FactoryBanks::getImage (type).data) << type << ": read where the module holds it";
     }
 
-    EXPECT_EQ (readAll (getProgramDataFile()), factoryImage (ObjectType::programs));
-    EXPECT_EQ (readAll (getMultiDataFile()), factoryImage (ObjectType::multis));
-    EXPECT_EQ (readAll (getFXChainDataFile()), factoryImage (ObjectType::fxChains));
-    EXPECT_TRUE (getMultiInfoDataFile().existsAsFile());
-    EXPECT_EQ (getMultiInfoDataFile().getSize(), 0);
+    // A received program is stored as the transfer stores it: name, then the rest.
+    const auto* shared = second.model.programBank->store.getSharedImage();
+    const auto before = second.model.programBank->store.copyObject (4097);
+    juce::MemoryBlock name ("Received Program    ", 20), body (300);
+    {
+        const juce::ScopedLock sl (first.lock);
+        first.model.programBank->store.replaceObjectJoined (4097, body, name);
+    }
+    EXPECT_EQ (first.model.programBank->store.getName (4097), "Received Program    ");
+    EXPECT_EQ (first.model.programBank->store.getObjectSize (4097), 320);
+    EXPECT_EQ (first.model.programBank->store.getSharedImage(), nullptr) << "the first has a copy of its own";
+
+    EXPECT_EQ (second.model.programBank->store.copyObject (4097), before);
+    EXPECT_EQ (second.model.programBank->store.getSharedImage(), shared);
+    EXPECT_EQ (first.model.setupBank->store.getSharedImage(), second.model.setupBank->store.getSharedImage())
+        << "the banks that did not change stay shared";
+}
+
+TEST_F (UserBankFiles, OnlyABankThatChangedIsWrittenAtClose)
+{
+    // Nothing changed: no file appears.
+    { MidiCntrState state; }
+    for (const auto& file : { getProgramDataFile(), getMultiDataFile(), getFXChainDataFile(), getMultiInfoDataFile() })
+        EXPECT_FALSE (file.exists()) << file.getFileName();
+
+    // Files that are there are left as they are, even when they hold the factory bank.
+    const auto old = juce::Time (2001, 0, 1, 12, 0);
+    ASSERT_TRUE (writeBlockToFile (editedProgramImage(), getProgramDataFile()));
+    ASSERT_TRUE (writeBlockToFile (factoryImage (ObjectType::multis), getMultiDataFile()));
+    for (const auto& file : { getProgramDataFile(), getMultiDataFile() })
+        ASSERT_TRUE (file.setLastModificationTime (old));
+    { MidiCntrState state; }
+    EXPECT_EQ (getProgramDataFile().getLastModificationTime(), old);
+    EXPECT_EQ (getMultiDataFile().getLastModificationTime(), old);
+    EXPECT_FALSE (getFXChainDataFile().exists());
+
+    // A received FX chain writes the FX chain bank alone; storing a chain's own bytes
+    // again is no change.
+    juce::MemoryBlock saved;
+    {
+        MidiCntrState state;
+        const juce::ScopedLock sl (state.lock);
+        auto& programs = state.model.programBank->store;
+        programs.replaceObject (2, programs.copyObject (2));
+        EXPECT_FALSE (programs.isModified());
+
+        auto& chains = state.model.fxChainBank->store;
+        auto chain = chains.extractObject (1);
+        std::memcpy (chain.getData(), "Received Chain      ", 20);
+        chains.replaceObject (1, chain);
+        saved = chains.getData();
+    }
+    EXPECT_EQ (readAll (getFXChainDataFile()), saved);
+    EXPECT_EQ (getProgramDataFile().getLastModificationTime(), old);
+    EXPECT_EQ (readAll (getProgramDataFile()), editedProgramImage());
+    EXPECT_EQ (getMultiDataFile().getLastModificationTime(), old);
+    EXPECT_FALSE (getMultiInfoDataFile().exists());
 }
 
 TEST_F (UserBankFiles, ReceivedObjectsPersist)
@@ -93,7 +148,7 @@ TEST_F (UserBankFiles, UserFileReplacesTheFactoryBank)
     EXPECT_EQ (model.programBank->store.getData(), factoryImage (ObjectType::programs));
 }
 
-TEST_F (UserBankFiles, ForeignOrCutOffFilesAreKeptAsideBeforeTheFactoryBankIsSaved)
+TEST_F (UserBankFiles, ForeignOrCutOffFilesAreKeptAside)
 {
     const auto factory = factoryImage (ObjectType::multis);
     struct Case
@@ -149,8 +204,8 @@ TEST_F (UserBankFiles, TheControllerStateTellsOnceOfAFileKeptAside)
         EXPECT_EQ (state.notices, juce::StringArray ("ZQ6_FX Chain Data.dat unreadable: kept as ZQ6_FX Chain Data.dat.rejected"));
     }
 
-    // The save writes the factory bank; what the old file held is still there beside it.
-    EXPECT_EQ (readAll (getFXChainDataFile()), factoryImage (ObjectType::fxChains));
+    // Nothing changed, so nothing is saved in its place; what the old file held is kept.
+    EXPECT_FALSE (getFXChainDataFile().exists());
     EXPECT_EQ (readAll (keptAs), cutOff);
 
     MidiCntrState next;

@@ -153,3 +153,17 @@ TEST_F (FxcPage, LayoutFollowsTheAreaAndExitStaysAtTheBottomRight)
     EXPECT_EQ (page.categoryButtons[7]->getBounds(), juce::Rectangle<int> (370 + 84 + 10, 360, 72, 36));
     EXPECT_EQ (state.currentPage, 'u');
 }
+
+TEST (FxcPanel, ListFrameAndExitStayOnThePanelAndThePanelInThePage)
+{
+    // The program selector's popup at the first and the largest size, and the content
+    // area's page at the first size.
+    for (auto page : { juce::Rectangle<int> (996, 538), { 1201, 900 }, { 996, 646 } })
+    {
+        const auto panel = FxcSelClass::subAreaFor (page.getWidth(), page.getHeight());
+        EXPECT_TRUE (page.contains (panel)) << page.toString();
+        EXPECT_TRUE (panel.contains (FxcSelClass::listBoundsFor (panel).expanded (6))) << page.toString();
+        EXPECT_GE (FxcSelClass::listBoundsFor (panel).getHeight(), 10 * 34) << page.toString();
+        EXPECT_TRUE (panel.contains (FxcSelClass::exitBoundsFor (panel))) << page.toString();
+    }
+}

@@ -59,7 +59,7 @@ TEST (KeyBrdControls, PlacingLaysTheStripOut)
     strip.setScale (1.0f);
     strip.place (558, 996, 172);
     EXPECT_EQ (strip.getBounds(), juce::Rectangle<int> (16, 558, 996, 172));
-    EXPECT_EQ (strip.pianoPad.getBounds(), juce::Rectangle<int> (180, 20, 786, 156));
+    EXPECT_EQ (strip.pianoPad.getBounds(), juce::Rectangle<int> (180, 20, 786, 152));
     EXPECT_EQ (strip.pianoPad.getOverlay().getBounds(), juce::Rectangle<int> (0, 0, 786, 152));
     EXPECT_EQ (strip.octaveStrip.getX(), (996 - 188) / 2);
     EXPECT_EQ (strip.pitchWheel.getBounds(), juce::Rectangle<int> (86, 45, 31, 112));

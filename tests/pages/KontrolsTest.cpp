@@ -230,8 +230,9 @@ TEST_F (ControlsInEditor, TheShownPageFollowsTheEditorsSize)
     EXPECT_EQ (page().getStrip (15).getBounds(), juce::Rectangle<int> (125 - 8 + 3 * 244, 4 + 368 + 3 * 82, 240, 79));
     EXPECT_EQ (page().getStrip (15).getFit(), 1.0f);
 
-    // The smallest window clips the page; nothing else happens.
+    // The smallest window shows the page's left part, cut on the right and the bottom.
     editor->setSize (452, 150);
-    EXPECT_LT (page().getAreaX(), 0);
+    EXPECT_EQ (page().getAreaX(), 0);
+    EXPECT_GE (page().getStrip (0).getX(), 0);
     EXPECT_TRUE (page().isVisible());
 }

@@ -45,7 +45,7 @@ TEST (RateSliderLogic, HeldArrowsStepOncePerTickWithinTheRange)
     EXPECT_EQ (logic.getValue(), 1000);
 }
 
-TEST (RateSlider, ArrowStartsTheHundredMillisecondTimerAndOnlyUserChangesNotify)
+TEST (RateSlider, ArrowStartsTheHundredMillisecondTimerAndEveryUserStepNotifies)
 {
     RateSlider slider;
     int notified = 0;
@@ -74,6 +74,15 @@ TEST (RateSlider, ArrowStartsTheHundredMillisecondTimerAndOnlyUserChangesNotify)
     EXPECT_FALSE (slider.isTimerRunning());
     pumpMessages (10);
     EXPECT_EQ (notified, 1);
+
+    // At the top, a held arrow's step changes nothing and is announced all the same.
+    slider.setValue (1000);
+    slider.mouseDown (down);
+    slider.timerCallback();
+    slider.mouseUp (down);
+    pumpMessages (10);
+    EXPECT_EQ (slider.getValue(), 1000);
+    EXPECT_EQ (notified, 2);
     slider.removeChangeListener (&counter);
 }
 

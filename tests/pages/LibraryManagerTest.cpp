@@ -141,7 +141,7 @@ TEST_F (LibraryFixture, PresetBankCommandsNeedASelectionAndProposeNames)
     pressRow (panel.list, 1);  // "Meat"
     panel.askSetCurrent();
     ASSERT_NE (panel.questionBox, nullptr);
-    EXPECT_EQ (panel.questionBox->getText(), juce::String ("Meat").paddedRight (' ', 24));
+    EXPECT_EQ (panel.questionBox->getText(), "Meat") << "proposed without the slot's padding";
     panel.askRename();
     EXPECT_EQ (panel.questionBox->getText(), "Meat");
 
@@ -161,8 +161,10 @@ TEST_F (LibraryFixture, PresetBankCommandsNeedASelectionAndProposeNames)
     panel.questionBox->editor.setText ("Captured");
     panel.questionBox->okButton.sendClick();
     EXPECT_EQ (bank.getSlotName (20).trimEnd(), "Captured");
-    EXPECT_EQ (panel.preview.programNumbers.size(), 16);
-    EXPECT_EQ (panel.preview.getX(), panel.list.getRight() + 10);
+    // The slot holds the channels' programs as they are: program 1 on all 16.
+    EXPECT_EQ (panel.preview.programNumbers, juce::StringArray::fromTokens (juce::String::repeatedString ("0001 ", 16).trim(), false));
+    EXPECT_EQ (panel.preview.programNames[15], processor.cntrState.model.programBank->getProgramName (1));
+    EXPECT_EQ (panel.preview.getBounds(), juce::Rectangle<int> (panel.list.getRight() + 10, panel.list.getY(), 340, 520));
 
     panel.askRename();
     panel.questionBox->editor.setText ("Not stored");
@@ -178,8 +180,20 @@ TEST_F (LibraryFixture, PresetBankPreviewLeavesTheNextCaptureAlone)
 
     pressRow (panel.list, 1);
     EXPECT_EQ (bank.currentSlot, before);
-    EXPECT_EQ (panel.preview.programNumbers[0].length(), 4);
     EXPECT_EQ (panel.preview.title, bank.getSlotName (1));
+
+    // "Meat": its 16 programs with their names and categories, every one of them a
+    // factory program.
+    const int meat[] = { 30, 739, 1951, 175, 397, 610, 515, 1077, 128, 706, 4, 277, 101, 777, 988, 115 };
+    const auto& programs = processor.cntrState.model.programBank->store;
+    for (int ch = 0; ch < 16; ++ch)
+    {
+        SCOPED_TRACE (ch);
+        EXPECT_EQ (panel.preview.programNumbers[ch], juce::String (meat[ch]).paddedLeft ('0', 4));
+        EXPECT_TRUE (programs.hasObject (meat[ch]));
+        EXPECT_EQ (panel.preview.programNames[ch], processor.cntrState.model.programBank->getProgramName (meat[ch]));
+        EXPECT_EQ (panel.preview.categories[ch], programs.getCategory (meat[ch]));
+    }
 }
 
 TEST_F (LibraryFixture, PresetFilesGoOutAndComeBackAndAForeignFileIsRefusedWithANotice)
@@ -325,6 +339,64 @@ TEST_F (LibraryFixture, LibraryPanelShowsTheBuiltInLibraryAndAddsTheCurrentArran
     EXPECT_EQ (written.size(), 6);
 }
 
+TEST_F (LibraryFixture, ADamagedLibraryFileIsToldAndKeptAsideAtTheStart)
+{
+    const auto own = folder.getChildFile ("Library.zq6_arrlib");
+    juce::MemoryBlock damaged = LibraryFile::writeNumber (3);
+    damaged.append (LibraryFile::writeNumber (5000).getData(), 10);
+    ASSERT_TRUE (writeBlockToFile (damaged, own));
+    {
+        LibClass panel (processor, own);
+        ASSERT_NE (panel.questionBox, nullptr);
+        EXPECT_TRUE (panel.questionBox->isVisible());
+        EXPECT_EQ (panel.questionBox->getQuestion(), "The file is not an arrangement library, or it is damaged.");
+        EXPECT_FALSE (panel.questionBox->editor.isVisible());
+
+        // The panel starts as without a file: the built-in library.
+        EXPECT_EQ (panel.fileList.rowCount, 5);
+        EXPECT_FALSE (own.existsAsFile());
+        panel.questionBox->okButton.sendClick();
+        EXPECT_FALSE (panel.questionBox->isVisible());
+    }
+    // What the damaged file held is still there, beside the library written on closing.
+    EXPECT_EQ (readFileToBlock (folder.getChildFile ("Library.zq6_arrlib.rejected")), damaged);
+    ArrangementLibrary written ({});
+    EXPECT_EQ (written.loadFile (own), ArrangementLibrary::LoadResult::loaded);
+    EXPECT_EQ (written.size(), 5);
+}
+
+TEST (TextInputCont, ButtonsStandCentredInTheirOrder)
+{
+    // Three buttons read CANCEL - NO - YES, two CANCEL - OK, centred in the box's width.
+    struct Case
+    {
+        const char* noText;
+        int width;
+        juce::Rectangle<int> cancelAt, noAt, okAt;
+    };
+    const Case cases[] = {
+        { "NO", 900, { 280, 116, 100, 34 }, { 400, 116, 100, 34 }, { 520, 116, 100, 34 } },
+        { "", 900, { 340, 116, 100, 34 }, {}, { 460, 116, 100, 34 } },
+        { "NO", 500, { 80, 116, 100, 34 }, { 200, 116, 100, 34 }, { 320, 116, 100, 34 } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.width);
+        TextInputCont box;
+        box.setSize (c.width, 600);
+        box.setQuestion ("Save changes?", {}, "CANCEL", "YES", c.noText, 1211);
+        EXPECT_EQ (box.cancelButton.getBounds(), c.cancelAt);
+        EXPECT_EQ (box.okButton.getBounds(), c.okAt);
+        EXPECT_EQ (box.noButton.isVisible(), ! c.noAt.isEmpty());
+        if (box.noButton.isVisible())
+        {
+            EXPECT_EQ (box.noButton.getBounds(), c.noAt);
+        }
+        EXPECT_EQ (box.editor.getBounds(), juce::Rectangle<int> ((c.width - 280) / 2, 64, 280, 24));
+        EXPECT_EQ (box.questionLabel.getBounds(), juce::Rectangle<int> (20, 24, c.width - 40, 30));
+    }
+}
+
 TEST_F (LibraryFixture, LibraryRenameDeleteAndClear)
 {
     LibClass panel (processor, folder.getChildFile ("Library.zq6_arrlib"));
@@ -437,8 +509,6 @@ TEST_F (LibraryFixture, LibraryButtonsFollowTheListInTheLibraryTab)
 
 TEST (ArrangementListView, PressesSelectTheRowsThatExist)
 {
-    LibClass* none = nullptr;
-    juce::ignoreUnused (none);
     StsFile list ({});
     list.setUpRows();
     list.setBounds (20, 10, 334, 340);

@@ -16,23 +16,6 @@ namespace
 {
 using Messages = std::vector<juce::String>;
 
-/** The seven controllers of a parameter block as the instrument receives them. */
-Messages block (int channel, std::array<int, 5> address, int value)
-{
-    const int controllers[7] = { 0x6E, 0x6F, 0x70, 0x71, 0x72, 0x76, 0x77 };
-    const int values[7] = { address[0], address[1], address[2], address[3], address[4], (value + 8192) / 128, (value + 8192) % 128 };
-    Messages m;
-    for (int i = 0; i < 7; ++i)
-        m.push_back (SimulatedZq6::hex ({ (juce::uint8) (0xB0 | channel), (juce::uint8) controllers[i], (juce::uint8) values[i] }));
-    return m;
-}
-
-struct Recorder : StsContListener
-{
-    void controlEvent (StsCont*, int64_t event) override { events.push_back (event); }
-    std::vector<int64_t> events;
-};
-
 bool writePorts()
 {
     getPortsFile().deleteFile();
@@ -74,16 +57,24 @@ struct MixerPage : ::testing::Test
     ChMixerComp page { &processor };
 };
 
-TEST_F (MixerPage, StripsAreCentredAndCutOffWhenNarrow)
+TEST_F (MixerPage, StripsAreCentredAndEndAtThePageEdge)
 {
-    struct Case { int width, areaX; };
-    for (auto c : { Case { 996, 11 }, Case { 1201, 113 }, Case { 974, 0 }, Case { 800, 0 } })
+    // A strip is as tall as the page shows below the header; its category plate shows
+    // only when it fits whole, and the program mode's 88-pixel band shows no strip.
+    struct Case { int width, height, areaX, stripHeight; bool plate; };
+    for (auto c : { Case { 996, 646, 11, 558, false }, Case { 1201, 1008, 113, 582, true }, Case { 974, 700, 0, 582, true },
+                    Case { 800, 600, 0, 512, false }, Case { 996, 88, 11, 0, false } })
     {
-        page.showInArea (16, 64, c.width, 600);
-        EXPECT_EQ (page.getBounds(), juce::Rectangle<int> (16, 64, c.width, 600));
-        EXPECT_EQ (page.getHeader().getBounds(), juce::Rectangle<int> (c.areaX, 0, c.width, 88)) << c.width;
+        page.showInArea (16, 64, c.width, c.height);
+        EXPECT_EQ (page.getBounds(), juce::Rectangle<int> (16, 64, c.width, c.height));
+        EXPECT_EQ (page.getHeader().getBounds(), juce::Rectangle<int> (c.areaX, 0, c.width - 2 * c.areaX, 88)) << c.width;
         for (int i = 0; i < 16; ++i)
-            EXPECT_EQ (page.getStrip (i)->getBounds(), juce::Rectangle<int> (c.areaX + 61 * i, 88, 58, 582)) << c.width;
+        {
+            auto& strip = *page.getStrip (i);
+            EXPECT_EQ (strip.getBounds(), juce::Rectangle<int> (c.areaX + 61 * i, 88, 58, c.stripHeight)) << c.height;
+            EXPECT_EQ (strip.isVisible(), c.stripHeight > 0) << c.height;
+            EXPECT_EQ (strip.getNamePlate().isVisible(), c.plate) << c.height;
+        }
     }
     // Strip 15 ends at 973: in an 800-pixel page the rightmost strips lie beyond the edge.
     EXPECT_GT (page.getStrip (15)->getRight(), 800);
@@ -103,31 +94,63 @@ TEST_F (MixerPage, ControlsAreBoundToTheirChannelParameter)
         }
 }
 
-TEST_F (MixerPage, LevelFaderSendsOneBlockPerChange)
+TEST_F (MixerPage, StripControlsSendTheirExactBlocks)
 {
-    Recorder recorder;
-    auto& fader = control (4, 10);
-    fader.addListener (&recorder);
+    // Level Ch.1 from -3 dB to 0 dB by the fader (24 - (int) ((33 - 6) x 120 / 133) = 0),
+    // Pan Ch.2 dragged hard left (controller 10 goes first), the AUX levels of channels
+    // 3 and 4 turned up to their tops: the instrument's blocks byte for byte.
+    struct Case
+    {
+        const char* what;
+        int channel, n, start;
+        juce::Point<float> from, to;
+        Messages sent;
+        int stored;
+    };
+    const Case cases[] = {
+        { "Level Ch.1", 0, 10, -3, { 20, 60 }, { 20, 33 },
+          { "B0 6E 01", "B0 6F 00", "B0 70 01", "B0 71 00", "B0 72 14", "B0 76 40", "B0 77 00" }, 0 },
+        { "Pan Ch.2", 1, 9, 10, { 27, 30 }, { -200, 300 },
+          { "B1 0A 00", "B1 6E 01", "B1 6F 00", "B1 70 01", "B1 71 00", "B1 72 16", "B1 76 3F", "B1 77 40" }, -64 },
+        { "Aux 1 Level Ch.3", 2, 4, 50, { 27, 30 }, { 300, -300 },
+          { "B2 6E 01", "B2 6F 00", "B2 70 05", "B2 71 00", "B2 72 02", "B2 76 40", "B2 77 64" }, 100 },
+        { "Aux 2 Level Ch.4", 3, 7, 50, { 27, 30 }, { 300, -300 },
+          { "B3 6E 01", "B3 6F 00", "B3 70 05", "B3 71 00", "B3 72 03", "B3 76 40", "B3 77 78" }, 120 },
+    };
 
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto position = c.channel * 16 + c.n;
+        auto& control = this->control (c.channel, c.n);
+        state.parameterTable.setValue (position, c.start);
+        page.updateParameter (position, c.start);
+
+        const auto sent = sentBy ([&] {
+            control.press (c.from.x, c.from.y);
+            control.drag (c.to.x, c.to.y);
+            control.release (c.to.x, c.to.y);
+        });
+        EXPECT_EQ (sent, c.sent);
+        EXPECT_EQ (state.parameterTable.getValue (position), c.stored);
+        EXPECT_EQ (control.getValue(), c.stored);
+    }
+}
+
+TEST_F (MixerPage, TheFaderSendsOnlyChanges)
+{
+    // Drag steps to where the fader already is send nothing; a wheel notch up sends 1 dB.
+    auto& fader = control (0, 10);
+    state.parameterTable.setValue (10, 0);
+    page.updateParameter (10, 0);
     const auto sent = sentBy ([&] {
-        fader.press (20, 60);
-        for (float y : { 20.0f, 40.0f, 40.0f, 90.0f, 150.0f })
-            fader.drag (20, y);
-        fader.release (20, 150);
+        fader.press (20, 33);
+        fader.drag (20, 33);
+        fader.drag (20, 33);
+        fader.release (20, 33);
         fader.wheelMoved (1.0f);
     });
-
-    ASSERT_GE (recorder.events.size(), 4u);
-    Messages expected;
-    for (auto e : recorder.events)
-    {
-        const auto b = block (4, { 1, 0, 1, 0, 20 }, ControlEvent::value (e));
-        expected.insert (expected.end(), b.begin(), b.end());
-    }
-    EXPECT_EQ (sent, expected);
-    const auto last = ControlEvent::value (recorder.events.back());
-    EXPECT_EQ (state.parameterTable.getValue (4 * 16 + 10), last);
-    EXPECT_EQ (fader.getValue(), last);
+    EXPECT_EQ (sent, (Messages { "B0 6E 01", "B0 6F 00", "B0 70 01", "B0 71 00", "B0 72 14", "B0 76 40", "B0 77 01" }));
 }
 
 TEST_F (MixerPage, InsertPlateWheelChangesTheChainWithoutMidi)
@@ -153,11 +176,12 @@ TEST_F (MixerPage, OutputPlatesStepAndOnlyInsertOutIsSent)
     auto& insertOut = control (2, 1);
     insertOut.setValueAndText (1, "PRE");
     const auto toPrg = sentBy ([&] { click (insertOut); });
-    EXPECT_EQ (toPrg, block (2, { 1, 0, 5, 0, 0 }, 0));
+    EXPECT_EQ (toPrg, (Messages { "B2 6E 01", "B2 6F 00", "B2 70 05", "B2 71 00", "B2 72 00", "B2 76 40", "B2 77 00" }));
     EXPECT_EQ (state.parameterTable.getValue (2 * 16 + 1), 0);
     EXPECT_EQ (insertOut.labels[insertOut.getValue()], "PRG");
 
-    EXPECT_EQ (sentBy ([&] { click (insertOut); }), block (2, { 1, 0, 5, 0, 0 }, 1));
+    EXPECT_EQ (sentBy ([&] { click (insertOut); }),
+               (Messages { "B2 6E 01", "B2 6F 00", "B2 70 05", "B2 71 00", "B2 72 00", "B2 76 40", "B2 77 01" }));
 
     for (int n : { 5, 8 })
     {
@@ -187,15 +211,18 @@ TEST_F (MixerPage, UnloadedChannelSendsAndChangesNothing)
     EXPECT_EQ (control (3, 10).getValue(), juce::jlimit (-96, 24, level));
 }
 
-TEST_F (MixerPage, ValuesOutOfRangeShowTheirLimit)
+TEST_F (MixerPage, ValuesOutOfRangeShowTheirLimitAndTellTheRealValue)
 {
-    struct Case { int n, value, shown; };
-    for (auto c : { Case { 7, 300, 120 }, Case { 10, -200, -96 }, Case { 9, 64, 64 }, Case { 0, 0, 1 } })
+    // The control stands at its limit; its text is the real value's, so a program
+    // without an Insert chain (0) shows "NONE" rather than chain 1's name.
+    struct Case { int n, value, shown; juce::String text; };
+    const auto textOf = [this] (int n, int v) { return state.model.getValueText (state.parameterTable.displayKind[6 * 16 + n], v); };
+    for (const auto& c : { Case { 7, 300, 120, textOf (7, 300) }, Case { 10, -200, -96, textOf (10, -200) },
+                           Case { 9, 64, 64, textOf (9, 64) }, Case { 0, 0, 1, "NONE" }, Case { 3, 0, 1, "NONE" } })
     {
-        const auto position = 6 * 16 + c.n;
-        page.updateParameter (position, c.value);
+        page.updateParameter (6 * 16 + c.n, c.value);
         EXPECT_EQ (control (6, c.n).getValue(), c.shown) << c.n;
-        EXPECT_EQ (control (6, c.n).getDisplayText(), state.model.getValueText (state.parameterTable.displayKind[position], c.shown)) << c.n;
+        EXPECT_EQ (control (6, c.n).getDisplayText(), c.text) << c.n;
     }
 }
 
@@ -267,6 +294,13 @@ TEST_F (MixerPage, HeaderPlateClickIsQueuedForTheShell)
     ASSERT_EQ (page.pendingEvents.size(), 1);
     EXPECT_EQ (page.pendingEvents[0], ControlEvent::pack (12, 0, 11, 3, 0));
     EXPECT_TRUE (page.getHeader().getPlate (3)->pendingEvents.isEmpty());
+
+    // A strip's own plate reaches nobody: its event stays with it, on channel 0.
+    auto& stripPlate = page.getStrip (5)->getNamePlate();
+    stripPlate.release();
+    pumpMessages (50);
+    EXPECT_EQ (page.pendingEvents.size(), 1);
+    EXPECT_EQ (stripPlate.pendingEvents, juce::Array<int64_t> ({ ControlEvent::pack (12, 0, 11, 0, 0) }));
     page.removeChangeListener (&listener);
 }
 

@@ -189,7 +189,7 @@ TEST_F (TemplatePage, LayoutIsTheSameEveryTimeAndReopeningKeepsOneList)
         second.push_back (c->getBounds());
     EXPECT_EQ (first, second);
     EXPECT_EQ (page.subAreaX, 23);
-    EXPECT_EQ (page.getList()->getBounds(), juce::Rectangle<int> (53, 132, 274, 476));
+    EXPECT_EQ (page.getList()->getBounds(), juce::Rectangle<int> (53, 132, 274, 408));
     EXPECT_EQ (page.getKnob().getBounds(), juce::Rectangle<int> (677, 30, 120, 120));
     EXPECT_EQ (page.getLcd().getBounds(), juce::Rectangle<int> (183, 44, 216, 48));
 
@@ -200,6 +200,21 @@ TEST_F (TemplatePage, LayoutIsTheSameEveryTimeAndReopeningKeepsOneList)
     page.reshow();
     EXPECT_EQ (page.getBounds(), juce::Rectangle<int> (0, 0, 996, 558));
     EXPECT_EQ (state.currentPage, 'y');
+}
+
+TEST (TemplateSelectors, TheListAndItsFrameStayOnThePanelAndThePanelInThePage)
+{
+    // The pages below the mixer strip at the first and the largest editor size, the
+    // taller page that would reach over the footer band, and a small editor's page.
+    for (auto page : { juce::Rectangle<int> (996, 558), { 1201, 920 }, { 996, 578 }, { 700, 300 } })
+    {
+        const auto panel = ObjSelTemplate::subAreaFor (page.getWidth(), page.getHeight());
+        const auto list = ObjSelTemplate::listBoundsFor (panel);
+        EXPECT_TRUE (page.contains (panel)) << page.toString();
+        EXPECT_TRUE (panel.contains (list.expanded (6))) << page.toString();
+        EXPECT_EQ (list.getHeight() % ObjSelTemplate::listRowHeight, 0) << page.toString();
+        EXPECT_GE (list.getHeight(), 4 * ObjSelTemplate::listRowHeight) << page.toString();
+    }
 }
 
 TEST (TemplateSelectors, EachListsItsOwnStoreAndTheAlgorithmSelectorHasNoList)
@@ -213,7 +228,7 @@ TEST (TemplateSelectors, EachListsItsOwnStoreAndTheAlgorithmSelectorHasNoList)
     SngSelClass songs (&state);
     songs.prepareToOpen (0, 1);
     songs.showInArea (0, 0, 996, 558);
-    EXPECT_EQ (songs.getLcd().getPosition(), juce::Point<int> (23 + 116, 30));
+    EXPECT_EQ (songs.getLcd().getPosition(), juce::Point<int> (23 + 160, 44));
     EXPECT_EQ (state.currentPage, '|');
 
     // Every list step of the algorithm selector is skipped: nothing to read through.

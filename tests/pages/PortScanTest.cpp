@@ -4,6 +4,7 @@
 #include "pages/midisetup/MIDI_scan.h"
 #include "platform/InProcessMidiSystem.h"
 #include "platform/SimulatorMidiSystem.h"
+#include "shell/AboutPanel.h"
 #include "support/SimulatedZq6.h"
 #include "support/TestSupport.h"
 
@@ -21,24 +22,23 @@ struct RecordingPorts : PortScanLogic::Ports
     int requests = 0, answerAfter = 0;
 };
 
-/** Runs the scan panel's timer until it announces its end or shows its warning. */
-bool runScan (MIDI_scan& scan, bool& ended)
+/** Counts an About panel's announcements (its owner then closes it). */
+struct Announcements : juce::ChangeListener
 {
-    struct EndListener : juce::ChangeListener
-    {
-        explicit EndListener (bool& f) : flag (f) {}
-        void changeListenerCallback (juce::ChangeBroadcaster*) override { flag = true; }
-        bool& flag;
-    } listener { ended };
-    scan.addChangeListener (&listener);
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+    int count = 0;
+};
 
-    scan.start();
+/** Starts the About panel's scan and runs its timer until the scan ends or shows its
+    warning. */
+bool runScan (AboutPanel& about)
+{
+    about.showScan (true);
     const auto until = juce::Time::getMillisecondCounter() + 10000;
-    while (! ended && ! scan.isVisible() && juce::Time::getMillisecondCounter() < until)
+    while (about.scanPanel != nullptr && ! about.scanPanel->isVisible() && juce::Time::getMillisecondCounter() < until)
         pumpMessages (20);
     pumpMessages (20);
-    scan.removeChangeListener (&listener);
-    return ended || scan.isVisible();
+    return about.scanPanel == nullptr || about.scanPanel->isVisible();
 }
 } // namespace
 
@@ -79,7 +79,7 @@ TEST (PortScanLogic, AnAnswerStopsAtTheNextTick)
     EXPECT_EQ (ticks, 2) << "no devices: one output step and one switch, then the warning";
 }
 
-TEST (MIDI_scan, FindsTheSimulatedInstrumentBehindASilentDevice)
+TEST (MIDI_scan, FindsTheSimulatedInstrumentBehindASilentDeviceAndTheAboutPanelCloses)
 {
     auto hardware = std::make_unique<InProcessMidiSystem>();
     hardware->addInput ({ "Silent", "silent-in" });
@@ -91,22 +91,24 @@ TEST (MIDI_scan, FindsTheSimulatedInstrumentBehindASilentDevice)
     {
         VoxletAudioProcessor processor;
         auto& state = processor.cntrState;
-        MIDI_scan scan (&state);
-        bool ended = false;
-        ASSERT_TRUE (runScan (scan, ended));
+        AboutPanel about (&state, 0);
+        Announcements owner;
+        about.addChangeListener (&owner);
 
-        EXPECT_TRUE (ended);
-        EXPECT_FALSE (scan.isVisible());
-        EXPECT_TRUE (state.rightDevice.load());
+        ASSERT_TRUE (runScan (about));
+        EXPECT_EQ (about.scanPanel, nullptr);
         EXPECT_FALSE (state.scanRunning.load());
+        EXPECT_EQ (owner.count, 1) << "the scan's end closes the About panel too";
+        EXPECT_TRUE (state.rightDevice.load());
         EXPECT_EQ (state.portNames[0], SimulatorMidiSystem::deviceName);
         EXPECT_EQ (state.portNames[1], SimulatorMidiSystem::deviceName);
         EXPECT_TRUE (state.ports->inputOpen.load() && state.ports->outputOpen.load());
+        about.removeChangeListener (&owner);
     }
     SimulatedZq6::writePortsFile ("NONE", "NONE");
 }
 
-TEST (MIDI_scan, WithoutAnAnswerItReopensThePortsOfBeforeAndWarns)
+TEST (MIDI_scan, WithoutAnAnswerItWarnsUntilClickedAndKeepsThePortsOfBefore)
 {
     InProcessMidiSystem devices;
     devices.addInput ({ "Silent", "silent-in" });
@@ -118,14 +120,19 @@ TEST (MIDI_scan, WithoutAnAnswerItReopensThePortsOfBeforeAndWarns)
         VoxletAudioProcessor processor;
         auto& state = processor.cntrState;
         ASSERT_TRUE (state.ports->inputOpen.load());
+        AboutPanel about (&state, 0);
+        about.setBounds (0, 0, 1028, 730);
+        Announcements owner;
+        about.addChangeListener (&owner);
 
-        MIDI_scan scan (&state);
-        bool ended = false;
-        ASSERT_TRUE (runScan (scan, ended));
-
-        EXPECT_FALSE (ended);
+        ASSERT_TRUE (runScan (about));
+        ASSERT_NE (about.scanPanel, nullptr);
+        auto& scan = *about.scanPanel;
         EXPECT_TRUE (scan.isVisible());
         EXPECT_TRUE (scan.getLogic().isNotConnected());
+        EXPECT_EQ (scan.getBounds(), juce::Rectangle<int> (214, 79, 600, 100));
+        EXPECT_TRUE (state.scanRunning.load()) << "the scan runs until its warning is clicked";
+        EXPECT_EQ (owner.count, 0);
         EXPECT_EQ (state.portNames[0], "Silent");
         EXPECT_EQ (state.portNames[1], "Silent");
         EXPECT_TRUE (state.ports->inputOpen.load() && state.ports->outputOpen.load());
@@ -134,6 +141,17 @@ TEST (MIDI_scan, WithoutAnAnswerItReopensThePortsOfBeforeAndWarns)
                           &scan, &scan, juce::Time::getCurrentTime(), {}, juce::Time::getCurrentTime(), 1, false });
         pumpMessages (20);
         EXPECT_FALSE (state.scanRunning.load());
+        EXPECT_EQ (about.scanPanel, nullptr);
+        EXPECT_EQ (owner.count, 1);
+
+        // Ended from outside, a scan goes at once and so does its flag.
+        about.showScan (true);
+        EXPECT_TRUE (state.scanRunning.load());
+        about.showScan (false);
+        pumpMessages (20);
+        EXPECT_EQ (about.scanPanel, nullptr);
+        EXPECT_FALSE (state.scanRunning.load());
+        about.removeChangeListener (&owner);
     }
     SimulatedZq6::writePortsFile ("NONE", "NONE");
 }

@@ -187,9 +187,10 @@ TEST_F (Selector, LcdPressTogglesTheBrowserAlsoWhenCoalesced)
     EXPECT_EQ (page.browser->list->getPosition(), juce::Point<int> (10, 22));
     EXPECT_EQ (page.browser->list->getHeight(), (558 - 30) / 58 * 58);
 
-    // Shown again at the same size with the browser open: the layout's place stays.
+    // Shown again at the same size with the browser open, the list stays whole in it.
     page.showInArea (0, 16, 152, 996, 558);
-    EXPECT_EQ (page.browser->list->getPosition(), juce::Point<int> (40, 48));
+    EXPECT_EQ (page.browser->list->getPosition(), juce::Point<int> (10, 22));
+    EXPECT_TRUE (page.browser->getLocalBounds().contains (page.browser->list->getBounds()));
 
     page.lcd->release();
     pumpMessages();
@@ -287,6 +288,10 @@ TEST_F (Selector, FxChainPopupSetsTheSlotFollowsTheSizeAndClosesAfterItsCallback
     EXPECT_EQ (popup.slot, 3);
     EXPECT_EQ (popup.currentChain, 2);
     EXPECT_EQ (popup.getBounds(), juce::Rectangle<int> (0, 0, 996, 558 - 20));
+    // The slot's chain shows selected in the list, and nothing is chosen by that.
+    EXPECT_EQ (popup.getList()->selectedId, 2);
+    EXPECT_GE (popup.getList()->selectedRow, 0);
+    EXPECT_TRUE (popup.getList()->pendingEvents.isEmpty());
 
     page.setSize (1100, 600);
     EXPECT_EQ (popup.getBounds(), juce::Rectangle<int> (0, 0, 1100, 600));

@@ -128,7 +128,7 @@ TEST_F (ProgBarFixture, CancelStopsTheTransferAndLateRepliesChangeNothing)
 TEST_F (ProgBarFixture, TransmitDirectionOffersNoStart)
 {
     bar.setUp (156, 2013, 0);
-    EXPECT_TRUE (bar.getTypeLabel().getText().startsWith ("Transmit "));
+    EXPECT_EQ (bar.getTypeLabel().getText(), "Transmit FX Chains");
     bar.getStartButton().sendClick();
     EXPECT_FALSE (state.model.fifo->running);
     EXPECT_TRUE (bar.getFromField().isEnabled());
@@ -150,4 +150,29 @@ TEST_F (ProgBarFixture, ReadBackFormHasNoControlsAndAnEmptyBar)
     EXPECT_EQ (state.model.fifo->getStateCode(), FIFO_Class::transferEnded);
     EXPECT_EQ (small.getEngine().progressBounds.getWidth(), 0);
     EXPECT_EQ (stored (state, 138, 4101), storedForm ("Back", objectBytes (100, 4)));
+}
+
+TEST_F (ProgBarFixture, OnlyTheReadBackFormHasTheDarkStripAndFieldsThatTakeNoTypingLookIt)
+{
+    // The dark rounded strip under the top left corner is the read-back form's status
+    // line; over the receive dialog it would be a leftover.
+    auto stripAlpha = [] (ProgBar& b) {
+        return b.createComponentSnapshot ({ 0, 0, 40, 40 }, false).getPixelAt (20, 12).getAlpha();
+    };
+    bar.setUp (138, 2012, 0);
+    EXPECT_LT (stripAlpha (bar), 0xff);
+
+    state.requestObjectDump (2, 4101);
+    ProgBar small (state, ProgBar::readBackWidth, ProgBar::readBackHeight);
+    small.setUp (0, 2012, 1);
+    EXPECT_EQ (stripAlpha (small), 0xff);
+
+    // A running transfer takes no typing in its ID fields, and they look dimmed.
+    EXPECT_EQ (bar.getFromField().getAlpha(), 1.0f);
+    start (138, "4096", "4100");
+    for (auto* field : { &bar.getFromField(), &bar.getToField() })
+    {
+        EXPECT_FALSE (field->isEnabled());
+        EXPECT_LT (field->getAlpha(), 0.6f);
+    }
 }

@@ -137,3 +137,17 @@ TEST_F (Panels, OrganControllerRowsHoldSeven)
     EXPECT_EQ (page.controls[38].x, 312);
     EXPECT_EQ (page.controls[38].y, 502);
 }
+
+TEST_F (Panels, EverySwitchSlotHasRoomForItsCaptionAboveItsBar)
+{
+    // A switch draws its caption in its top 14 pixels and its 25-pixel bar from 28
+    // pixels above its lower edge: a shorter slot lays the bar over the caption.
+    lists.append (1, 0, 64);
+    lists.append (1, 0, 1);
+    for (const auto& page : { QuickEditLayout::buildOrgan (*table, lists, 0), QuickEditLayout::buildSynth (*table, lists, 0, 996) })
+        for (int i = 0; i < page.usedControls; ++i)
+            if (const auto& c = page.controls[(size_t) i]; c.style == 13)
+            {
+                EXPECT_GE (c.height, 14 + 28) << c.name;
+            }
+}

@@ -104,14 +104,24 @@ TEST_F (ReceiveDialogFixture, ExitAsksTheOwnerToClose)
     dialog.removeChangeListener (&owner);
 }
 
-TEST_F (ReceiveDialogFixture, TransmitShowsItsTextsAndStartsNothing)
+TEST_F (ReceiveDialogFixture, TransmitHandsItsDirectionToEveryType)
 {
+    // The dialog opened by TRANSMIT DATA sets its transfer window up to transmit
+    // whichever type is chosen: the window's texts, and a START that leaves it set up.
     dialog.setDirection (2013);
-    dialog.getButton (156).sendClick();
-    auto* bar = dialog.getTransferWindow();
-    EXPECT_EQ (bar->getTypeLabel().getText(), "Transmit " + ObjectType::getName (156));
-    bar->getStartButton().sendClick();
-    EXPECT_FALSE (state.model.fifo->running);
+    const std::pair<int, const char*> types[] = { { 138, "Transmit Programs" }, { 155, "Transmit Multi" }, { 156, "Transmit FX Chains" } };
+    for (const auto& [type, text] : types)
+    {
+        SCOPED_TRACE (type);
+        dialog.getButton (type).sendClick();
+        auto* bar = dialog.getTransferWindow();
+        ASSERT_NE (bar, nullptr);
+        EXPECT_EQ (bar->getTypeLabel().getText(), text);
+        bar->getStartButton().sendClick();
+        EXPECT_TRUE (bar->getStartButton().isVisible());
+        EXPECT_TRUE (bar->getFromField().isEnabled());
+        EXPECT_EQ (bar->getFromField().getText(), "4096");
+    }
 }
 
 TEST_F (ReceiveDialogFixture, DeletingTheDialogDuringATransferHandsTheInputBack)

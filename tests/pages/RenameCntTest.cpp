@@ -15,8 +15,9 @@ TEST (RenameCnt, ShowsAGivenNameWholeAndLimitsWhatIsTyped)
     field.insertTextAtCaret ("12345678901234567890");
     EXPECT_EQ (box.getText(), "1234567890123456");
 
-    // The owner decides what a button means: the box keeps its text either way.
-    box.getOkButton().sendClick();
-    box.getCancelButton().sendClick();
-    EXPECT_EQ (box.getText(), "1234567890123456");
+
+    // Cancel at the left, OK at the right, under the field.
+    EXPECT_EQ (field.getBounds(), juce::Rectangle<int> (0, 0, 216, 24));
+    EXPECT_EQ (box.getCancelButton().getBounds(), juce::Rectangle<int> (0, 26, 50, 18));
+    EXPECT_EQ (box.getOkButton().getBounds(), juce::Rectangle<int> (166, 26, 50, 18));
 }

@@ -160,14 +160,25 @@ TEST_F (WriteDialogFixture, StoresUnderTheIdThenReadsItBack200msLater)
     EXPECT_EQ (d.getRenameBox(), nullptr);
     EXPECT_EQ (d.getDisplay().nameText, "My Piano        ");
 
+    const auto wrote = juce::Time::getMillisecondCounterHiRes();
     d.getButton (WriteSnd::writeId)->sendClick();
     ASSERT_TRUE (zq6.waitForMessages (1));
     EXPECT_EQ (zq6.hexMessages()[0],
                "F0 07 46 08 00 02 20 05 00 00 00 11 4D 79 20 50 69 61 6E 6F 20 20 20 20 20 20 20 20 00 00 F7");
 
-    pumpMessages (120);
-    EXPECT_EQ (zq6.hexMessages().size(), 1u) << "no request before 200 ms";
-    EXPECT_FALSE (state->transferRouting);
+    // What is seen before the clock says 180 ms was there before then, however slowly
+    // a loaded machine runs the message loop.
+    for (;;)
+    {
+        const auto sent = zq6.hexMessages().size();
+        const bool routing = state->transferRouting;
+        const auto elapsed = juce::Time::getMillisecondCounterHiRes() - wrote;
+        if (elapsed >= 180.0)
+            break;
+        ASSERT_EQ (sent, 1u) << "no request before 200 ms (" << elapsed << " ms)";
+        ASSERT_FALSE (routing) << elapsed << " ms";
+        pumpMessages (5);
+    }
 
     ASSERT_TRUE (pumpUntil ([&] { return ! dialog->getPendingEvents().isEmpty(); }));
     const auto event = dialog->getPendingEvents()[0];

@@ -8,6 +8,8 @@
 #include "support/TestSupport.h"
 #include "widgets/AppFoot.h"
 #include "widgets/AppSetBarBut.h"
+#include "widgets/SkinData.h"
+#include "widgets/SkinImage.h"
 #include "widgets/StsBut.h"
 #include "widgets/WinMovCan.h"
 
@@ -67,6 +69,32 @@ TEST (EditorWindow, ThePluginEntryGivesTheProcessorThisWindow)
     auto* window = dynamic_cast<VoxletAudioProcessorEditor*> (editor.get());
     ASSERT_NE (window, nullptr);
     EXPECT_EQ (window->getContent()->getBounds(), juce::Rectangle<int> (0, 0, 1028, 730));
+}
+
+TEST (EditorWindow, SkinIsDecodedByTheEditorsPaintNotByTheProcessor)
+{
+    auto decoded = [] (const juce::String& name) { return SkinImage::isDecoded (name.toRawUTF8()); };
+    auto decodedSheetPieces = [&]
+    {
+        int n = 0;
+        for (int i = 0; i < SkinData::count(); ++i)
+            n += juce::String (SkinData::nameAt (i)).startsWith ("lcdPictureSheet.") && decoded (SkinData::nameAt (i));
+        return n;
+    };
+
+    VoxletAudioProcessor processor;
+    for (int i = 0; i < SkinData::count(); ++i)
+        EXPECT_FALSE (decoded (SkinData::nameAt (i))) << SkinData::nameAt (i);
+
+    VoxletAudioProcessorEditor editor (processor);
+    editor.createComponentSnapshot (editor.getLocalBounds());
+    EXPECT_TRUE (decoded ("knobStrip")) << "the mixer's knobs";
+    EXPECT_EQ (decodedSheetPieces(), 0) << "no display shows a picture of the sheet yet";
+
+    // The program selector's display decodes the one picture it shows.
+    editor.getContent()->showProgramSelector (true, 0, 1);
+    editor.createComponentSnapshot (editor.getLocalBounds());
+    EXPECT_EQ (decodedSheetPieces(), 1);
 }
 
 TEST_F (EditorFixture, NewInstanceOpensAt1028By730WithContentAndCorner)

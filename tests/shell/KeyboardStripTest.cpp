@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 #include "widgets/AppFoot.h"
 #include "widgets/KeyPlayClass.h"
+#include "widgets/StsBut.h"
 
 namespace
 {
@@ -90,22 +91,38 @@ TEST_F (KeyboardStrip, TheShownKeysLieInsideTheEditorAtTheDefaultSize)
     EXPECT_TRUE (pad.getKey (52).isVisible());
 }
 
-TEST_F (KeyboardStrip, TheStripFollowsTheEditorsSizeAndShowsOnlyKeysThatFit)
+TEST_F (KeyboardStrip, TheStripFollowsTheEditorsSizeBelowTheBarAndShowsOnlyKeysThatFit)
 {
+    // In an editor too low for the whole strip under the bar, it is drawn smaller there:
+    // the bar, KEYS among its buttons, stays whole and in reach, so KEYS can close it.
     main().runCommand (MainComp::keyboardCommand, true);
-    for (auto [w, h] : { std::pair<int, int> { 452, 150 }, { 1233, 1092 }, { 1028, 730 } })
+    struct Case { int w, h; juce::Rectangle<int> strip; };
+    for (const auto& c : { Case { 452, 150, { 16, 64, 420, 86 } }, Case { 1233, 1092, { 16, 920, 1201, 172 } },
+                           Case { 1028, 730, { 16, 558, 996, 172 } } })
     {
-        editor->setSize (w, h);
-        EXPECT_EQ (strip().getBounds(), juce::Rectangle<int> (16, h - 172, w - 32, 172)) << w;
+        editor->setSize (c.w, c.h);
+        EXPECT_EQ (strip().getBounds(), c.strip) << c.w;
         auto& pad = strip().pianoPad;
+        EXPECT_TRUE (strip().getLocalBounds().contains (pad.getBounds())) << c.w;
         for (int i = 0; i < 127; ++i)
         {
             if (pad.getKey (i).isVisible())
             {
-                EXPECT_LE (pad.getKey (i).getRight(), pad.getWidth()) << w << " key " << i;
+                EXPECT_LE (pad.getKey (i).getRight(), pad.getWidth()) << c.w << " key " << i;
             }
         }
+
+        auto& keys = *main().getAppBar()->buttons[3];
+        const auto keysInEditor = main().getLocalArea (&keys, keys.getLocalBounds());
+        EXPECT_TRUE (juce::Rectangle<int> (16, 0, c.w - 32, 64).contains (keysInEditor)) << c.w;
+        EXPECT_FALSE (strip().getBounds().intersects (keysInEditor)) << c.w;
     }
+
+    editor->setSize (452, 150);
+    main().getAppBar()->buttons[3]->sendClick();
+    pumpMessages (50);
+    EXPECT_FALSE (state().keyboardStripOpen);
+    EXPECT_FALSE (strip().isVisible());
 }
 
 TEST_F (KeyboardStrip, AClickOnAKeyPlaysItsNoteOnTheCurrentChannel)

@@ -82,7 +82,8 @@ TEST_F (DialogsInEditor, ReceiveDialogCoversTheContentAndTheBarWaitsForIt)
     auto* dialog = main().getReceiveDialog();
     ASSERT_NE (dialog, nullptr);
     EXPECT_TRUE (dialog->isVisible());
-    EXPECT_EQ (dialog->getBounds(), juce::Rectangle<int> (0, 64, main().getWidth(), main().getHeight()));
+    // Under the bar, ending where the pages end above the footer band.
+    EXPECT_EQ (dialog->getBounds(), juce::Rectangle<int> (0, 64, main().getWidth(), main().getHeight() - 84));
     EXPECT_EQ (dialog->getDirection(), 2012);
 
     main().handleAppBarCommand (AppBar::keys);
@@ -157,7 +158,6 @@ TEST_F (DialogsInEditor, WritesTheProgramOfChannel1UnderTheFirstFreeUserIdWithAN
             store.replaceObject (id, juce::MemoryBlock (objectBytes (300, id).data(), 300));
         store.removeObject (freeId);
     }
-    const auto hex = [] (int septet) { return juce::String::toHexString (septet).paddedLeft ('0', 2).toUpperCase(); };
     // The instrument's edit buffer of channel 1 holds the program.
     state().sendProgramToChannel (programId, 0, {});
     ASSERT_TRUE (zq6.waitForMessages (3));
@@ -184,12 +184,10 @@ TEST_F (DialogsInEditor, WritesTheProgramOfChannel1UnderTheFirstFreeUserIdWithAN
     EXPECT_EQ (stored (138, freeId), storedForm ("Stage Grand", kept.data));
     const auto messages = zq6.hexMessages();
     ASSERT_GE (messages.size(), 2u);
-    // Store under the ID (high septet first), then the object request (low septet first).
-    EXPECT_TRUE (messages[0].startsWith ("F0 07 46 08 00 02 " + hex (freeId >> 7) + " " + hex (freeId & 127)
-                                         + " 00 00 00 11 53 74 61 67 65 20 47 72 61 6E 64 20 20 20 20 20 00 00 F7"))
-        << messages[0];
-    EXPECT_TRUE (messages[1].startsWith ("F0 07 46 08 00 5A 20")) << messages[1];
-    EXPECT_TRUE (messages[1].endsWith (hex (freeId & 127) + " " + hex (freeId >> 7) + " F7")) << messages[1];
+    // Store under ID 4099 (high septet first: 20 03), then the request of program 4099
+    // (type 138 and the ID, low septet first: 0A 01, 03 20).
+    EXPECT_EQ (messages[0], "F0 07 46 08 00 02 20 03 00 00 00 11 53 74 61 67 65 20 47 72 61 6E 64 20 20 20 20 20 00 00 F7");
+    EXPECT_EQ (messages[1], "F0 07 46 08 00 5A 20 00 0A 01 03 20 F7");
 }
 
 TEST_F (DialogsInEditor, WriteDialogClosesOnCancelAndAStoredMultiBecomesCurrent)

@@ -94,6 +94,21 @@ struct MidiSetupShell : ::testing::Test
         return n;
     }
 
+    /** The connection asks for the instrument too, from the sender thread, which a loaded
+        machine may delay: waits until its requests are through, then forgets them. */
+    void letTheConnectionSettle()
+    {
+        identityRequests();
+        for (auto count = zq6.settledMessages (100).size(), i = size_t (0); i < 30; ++i)
+        {
+            const auto now = zq6.settledMessages (100).size();
+            if (now == count)
+                break;
+            count = now;
+        }
+        zq6.clear();
+    }
+
     static juce::String savedPortNames()
     {
         juce::String in, out;
@@ -166,6 +181,7 @@ TEST_F (MidiSetupShell, OptionCodesSwitchStoreAndAskForTheInstrument)
     openConnected();
     main.midiSetupEvent (MIDI_Setup::clockCode, 0);
     main.midiSetupEvent (MIDI_Setup::programChangeCode, 0);
+    letTheConnectionSettle();
 
     for (const auto& c : cases)
     {
@@ -193,16 +209,7 @@ TEST_F (MidiSetupShell, OptionCodesSwitchStoreAndAskForTheInstrument)
 TEST_F (MidiSetupShell, OkClosesAfterItsCallbackWritesThePortsFileAndAsksAgain)
 {
     juce::Component::SafePointer<MIDI_Setup> window (&openConnected());
-    // The connection asks for the instrument too: its requests are through before the count.
-    identityRequests();
-    for (auto count = zq6.settledMessages (100).size(), i = size_t (0); i < 30; ++i)
-    {
-        const auto now = zq6.settledMessages (100).size();
-        if (now == count)
-            break;
-        count = now;
-    }
-    zq6.clear();
+    letTheConnectionSettle();
 
     window->okButton.sendClick();
     EXPECT_FALSE (main.isMidiSetupOpen());
@@ -268,11 +275,10 @@ TEST_F (MidiSetupShell, APortThatFailsToOpenIsReportedAndTheWorkingOneKept)
     EXPECT_EQ (savedPortNames(), "ZQ 6 / ZQ 6");
 }
 
-TEST_F (MidiSetupShell, LatencyEditsReachTheCoreAndTheSettings)
+TEST_F (MidiSetupShell, LatencyEditsReachTheCoreAndTheSettingsAndComeBackOnReopen)
 {
     processor.prepareToPlay (48000.0, 256);
-    auto& window = openSetup();
-    auto& panel = *window.syncPanel;
+    auto& panel = *openSetup().syncPanel;
     EXPECT_EQ (panel.sampleRateLabel.getText(), "48000 Hz");
 
     panel.delaySlider.setValueNotify (120);
@@ -282,6 +288,25 @@ TEST_F (MidiSetupShell, LatencyEditsReachTheCoreAndTheSettings)
     EXPECT_EQ (state.getCurrentLatency(), 120);
     EXPECT_EQ (state.settings[12], "120");
     EXPECT_TRUE (settingsFileHoldsTheList());
+
+    // The window opened again shows the value, and so does a new instance's.
+    main.midiSetupEvent (MIDI_Setup::okCode, 0);
+    pumpMessages (20);
+    EXPECT_EQ (openSetup().syncPanel->delaySlider.getValue(), 120);
+    {
+        VoxletAudioProcessor other;
+        other.prepareToPlay (48000.0, 256);
+        VoxletAudioProcessorEditor otherEditor { other };
+        otherEditor.getContent()->handleAppBarCommand (AppBar::midi);
+        ASSERT_NE (otherEditor.getContent()->getMidiSetup(), nullptr);
+        EXPECT_EQ (otherEditor.getContent()->getMidiSetup()->syncPanel->delaySlider.getValue(), 120);
+    }
+
+    // A step that leaves the value as it was writes nothing.
+    getSettingsFile().deleteFile();
+    main.getMidiSetup()->syncPanel->delaySlider.setValueNotify (120);
+    pumpMessages (40);
+    EXPECT_FALSE (getSettingsFile().existsAsFile());
 }
 
 TEST_F (MidiSetupShell, ChannelSelectGoesOutOnlyInProgramMode)

@@ -117,6 +117,25 @@ TEST_F (MixerInEditor, ProgramModePlateClickSelectsTheChannelOnTheInstrumentAndO
     EXPECT_EQ (mixer().getBounds(), juce::Rectangle<int> (16, 64, 996, 88));
 }
 
+TEST_F (MixerInEditor, EveryPlateOfABatchIsCarriedOut)
+{
+    addProgramSelector();
+    state.PlayMode = 1;
+    pumpMessages (50);
+    zq6.clear();
+
+    // Two plates released before the editor's next update reach it as one batch: both
+    // select their channel on the instrument, and the later one is current.
+    mixer().getHeader().getPlate (2)->release();
+    mixer().getHeader().getPlate (6)->release();
+    pumpMessages (50);
+
+    const auto sent = zq6.messagesUpToMarker ([this] { state.sendNoteOn (16, 127, 127); });
+    EXPECT_EQ (sent, (std::vector<juce::String> { "F0 07 46 08 00 40 02 F7", "F0 07 46 08 00 40 06 F7" }));
+    EXPECT_EQ (state.currentChannel, 7);
+    EXPECT_TRUE (main.getPages().isShown (PageSwitcher::programSelector));
+}
+
 TEST_F (MixerInEditor, ProgramModeShowsTheStripAboveTheSelectorUntilItCloses)
 {
     addProgramSelector();
@@ -144,7 +163,7 @@ TEST_F (MixerInEditor, HostLevelChangeAndNotesReachTheShownStrip)
 {
     const auto position = 4 * 16 + 10;
     processor.setParameter (position, 0.25f);
-    state.postStateCode ((0x90 << 24) | (2 << 16) | (60 << 8) | 90);
+    state.postStateCode (MidiCntrState::makeStateCode (0x90, 2, 60, 90));
     pumpMessages (50);
 
     const auto expected = state.parameterTable.getValue (position);
@@ -154,7 +173,7 @@ TEST_F (MixerInEditor, HostLevelChangeAndNotesReachTheShownStrip)
 
     // Hidden, the page takes no notes.
     main.closeAllPages();
-    state.postStateCode ((0x90 << 24) | (5 << 16) | (60 << 8) | 90);
+    state.postStateCode (MidiCntrState::makeStateCode (0x90, 5, 60, 90));
     pumpMessages (50);
     EXPECT_EQ (mixer().getStrip (5)->getMeter().getLevel(), 0);
 }

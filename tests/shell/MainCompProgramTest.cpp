@@ -13,6 +13,7 @@
 #include "support/TestSupport.h"
 #include "widgets/ControlEvent.h"
 #include "widgets/LCD_Comp.h"
+#include "widgets/StsBut.h"
 #include "widgets/StsCont.h"
 #include "widgets/StsGrid.h"
 
@@ -130,4 +131,54 @@ TEST_F (ProgramRoad, FxSlotEventsOfTheSelectorOnlyMoveTheMixerStrip)
     main.prgSelEvent (ControlEvent::pack (7, 3, 3, 5, 9));
     EXPECT_EQ (aux1.getValue(), 7);
     EXPECT_EQ (state().parameterTable.getValue (5 * 16 + 3), stored);
+}
+
+TEST_F (ProgramRoad, BrowserPlusAndMinusStepTheChannelsProgram)
+{
+    state().programChangeWithAutomation = true;
+    main.runCommand (0, true, 11, 4, 300);
+    auto* selector = main.getProgramSelector();
+    ASSERT_NE (selector, nullptr);
+    pumpMessages (150);
+    auto& browser = *selector->browser;
+    auto& plus = *browser.keypadButtons[12];
+    auto& minus = *browser.keypadButtons[13];
+    ASSERT_EQ (plus.getText(), "+");
+    ASSERT_EQ (minus.getText(), "-");
+
+    // "+" takes the next program of the list (every program there is), "-" the one before.
+    const auto ids = state().model.programBank->store.getIdList (ObjectStore::existingIds, 0);
+    const auto next = ids[ids.indexOf (300) + 1];
+    ASSERT_GT (next, 300);
+    EXPECT_EQ (sentBy ([&] { plus.sendClick(); }, 250),
+               (Messages { SimulatedZq6::hex ({ 0xF0, 0x07, 0x46, 0x08, 0x00, 0x20, 0x04, (juce::uint8) (next / 128),
+                                                (juce::uint8) (next % 128), 0xF7 }) }));
+    EXPECT_EQ (state().channelProgram[4], next);
+
+    // The channel's second program message within the coalescing goes out at once and,
+    // as the latest, once more when its 100 ms pause ends.
+    EXPECT_EQ (sentBy ([&] { minus.sendClick(); }, 250),
+               (Messages { "F0 07 46 08 00 20 04 02 2C F7", "F0 07 46 08 00 20 04 02 2C F7" }));
+    EXPECT_EQ (state().channelProgram[4], 300);
+    EXPECT_EQ (selector->browser->list->selectedId, 300);
+}
+
+TEST_F (ProgramRoad, AUserProgramFromTheUserBankReachesHostAndInstrument)
+{
+    // The factory image holds one user program, 4097 (bank 32, number 1).
+    state().programChangeWithAutomation = true;
+    main.runCommand (0, true, 11, 2, 1);
+    auto* selector = main.getProgramSelector();
+    ASSERT_NE (selector, nullptr);
+    pumpMessages (150);
+    auto& browser = *selector->browser;
+    browser.bankButtons[1]->sendClick(); // USER
+    ASSERT_TRUE (browser.list->rowIds.contains (4097));
+    EXPECT_EQ (browser.list->rowIds[0], 4097) << "only user programs";
+
+    const auto sent = sentBy ([&] { browser.list->selectObject (4097, true); }, 250);
+    EXPECT_EQ (sent, (Messages { "F0 07 46 08 00 20 02 20 01 F7" }));
+    EXPECT_EQ (state().channelProgram[2], 4097);
+    EXPECT_EQ (state().parameterTable.getValue (2 * 16 + 11), 4097);
+    EXPECT_EQ (selector->program, 4097);
 }

@@ -57,6 +57,28 @@ StsBut& keyOf (StpSelClass& page, const juce::String& text)
 }
 } // namespace
 
+TEST_F (SelectorRoutes, TheSetupSelectorOpensOnTheCurrentMulti)
+{
+    // Before any multi is chosen on the page, it shows the multi the editor holds, not
+    // an empty display over five empty zones.
+    const auto multi = MultiFixture::makeMulti ("Stage Split", { { 2, 36, 59, 20 }, { 2, 60, 96, 21 } });
+    {
+        const juce::ScopedLock sl (state.lock);
+        state.model.setupBank->store.replaceObject (300, multi);
+        state.model.editedMulti->loadFromData (multi);
+        state.model.currentMultiId = 300;
+    }
+
+    main.runCommand (0, true, 114, 0, 1);
+    auto* page = main.getSetupSelector();
+    ASSERT_NE (page, nullptr);
+    EXPECT_EQ (page->getLcd().number, 300);
+    EXPECT_EQ (page->getLcd().nameText.trimEnd(), "Stage Split");
+    EXPECT_EQ (page->getZones().zoneCount, 2);
+    EXPECT_EQ (page->getZones().programFields[0]->getValue(), 20);
+    EXPECT_EQ (page->getZones().lowFields[1]->getValue(), 60);
+}
+
 TEST_F (SelectorRoutes, TheSetupSelectorLoadsTheTypedMultiAndItsZonesEditTheInstrument)
 {
     const auto multi = MultiFixture::makeMulti ("Stage Split", { { 2, 36, 59, 20 }, { 2, 60, 96, 21 } });
@@ -66,10 +88,12 @@ TEST_F (SelectorRoutes, TheSetupSelectorLoadsTheTypedMultiAndItsZonesEditTheInst
         ASSERT_TRUE (state.model.setupBank->store.hasObject (300));
     }
 
+    const auto pageBefore = state.currentPage;
     main.runCommand (0, true, 114, 0, 1);
     auto* page = main.getSetupSelector();
     ASSERT_NE (page, nullptr);
     EXPECT_TRUE (main.getPages().isShown (PageSwitcher::setupSelector));
+    EXPECT_EQ (state.currentPage, pageBefore) << "opening the page writes no PageCode";
     EXPECT_EQ (page->listMode, 4);
     EXPECT_EQ (page->getBounds(), juce::Rectangle<int> (16, 64, 996, 646));
 

@@ -82,7 +82,7 @@ TEST_F (RouterFixture, StateCodesSetTheFooterAndMoveTheWheels)
         { MidiCntrState::makeStateCode (11, 0, 0, 0), { "refresh" } },
         { MidiCntrState::makeStateCode (0x90, 3, 60, 100), { "note 3 100" } },
         { MidiCntrState::makeStateCode (0x80, 3, 60, 0), {} },
-        { (0xE0 << 24) | (5 << 16) | 8192, { "bend 5 64" } },
+        { static_cast<int> ((0xE0u << 24) | (5u << 16) | 8192u), { "bend 5 64" } },
         { MidiCntrState::makeStateCode (0xB0, 2, 1, 99), { "mod 2 99" } },
         { MidiCntrState::makeStateCode (0xB0, 2, 7, 99), {} },
         { MidiCntrState::makeStateCode (0xC0, 2, 7, 0), {} },

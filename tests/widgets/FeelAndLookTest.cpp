@@ -111,7 +111,7 @@ TEST (StsResor, FaderCapVariantsBeyondTwoDrawOnlyTheShadow)
 TEST (StsResor, KnobFramesComeFromTheStrip)
 {
     StsResor art;
-    ASSERT_EQ (art.knobStrip.getWidth(), 7133);
+    ASSERT_EQ (art.knobStrip().getWidth(), 7133);
     auto first = blankImage (80, 80), last = blankImage (80, 80);
     {
         juce::Graphics g (first);

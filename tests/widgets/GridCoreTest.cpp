@@ -87,6 +87,25 @@ TEST (GridCore, FewerRowsThanFitStayAtTheTop)
     }
 }
 
+TEST (GridCore, TheThumbFollowsASelectionAndTheNextStepGoesOnFromIt)
+{
+    // An opener selects the channel's program far down the list: the list starts there,
+    // the thumb shows it, and the wheel steps on from that row, not from the top.
+    for (auto select : { +[] (Grid& g) { g.selectObject (1200, false); }, +[] (Grid& g) { g.selectRow (200); } })
+    {
+        Grid grid (300, 476);
+        select (grid);
+        EXPECT_EQ (grid.topRow, 200);
+        EXPECT_EQ (grid.scrollPosition, 200);
+        EXPECT_GT (grid.computeThumbY(), 0);
+        grid.wheel (-1.0f);
+        EXPECT_EQ (grid.topRow, 201);
+        grid.wheel (1.0f);
+        grid.wheel (1.0f);
+        EXPECT_EQ (grid.topRow, 199);
+    }
+}
+
 TEST (GridCore, RepeatedScrollRequestDoesNothing)
 {
     Grid grid (300, 476);

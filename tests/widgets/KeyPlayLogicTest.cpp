@@ -144,6 +144,23 @@ TEST_F (KeyPlay, ANoteOffReachesTheNoteAndChannelOfItsNoteOn)
     EXPECT_EQ (sender.take(), (Sent { "off 1 36", "off 5 50" }));
 }
 
+TEST_F (KeyPlay, EachCallReleasesOneNoteInKeyOrder)
+{
+    for (char key : { 'M', 'X', 'Z' })
+        pressNote (key);
+    sender.take();
+
+    // Three keys up before the first call: each call releases the first of them in
+    // Z..M order.
+    down.clear();
+    for (const auto* expected : { "off 1 36", "off 1 38", "off 1 47" })
+    {
+        EXPECT_TRUE (logic.keyStateChanged (probe));
+        EXPECT_EQ (sender.take(), Sent { expected });
+    }
+    EXPECT_FALSE (logic.keyStateChanged (probe));
+}
+
 TEST_F (KeyPlay, ShiftSpaceSends128NoteOffsAndForgetsHeldNotes)
 {
     pressNote ('Z');

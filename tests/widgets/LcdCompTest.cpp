@@ -3,6 +3,8 @@
 #include "model/FactoryBanks.h"
 #include "model/ObjectType.h"
 #include "widgets/LCD_Comp.h"
+#include "widgets/LcdPictureSheet.h"
+#include "widgets/SkinImage.h"
 #include "widgets/LcdLogic.h"
 #include "support/ReferenceImage.h"
 #include "support/TestSupport.h"
@@ -103,7 +105,9 @@ TEST (LCD_Comp, SizesAndOffsetsByType)
         EXPECT_EQ (lcd.getHeight(), c.boundsH) << c.type;
         EXPECT_EQ (lcd.offsetX, c.ox) << c.type << " " << c.w;
         EXPECT_EQ (lcd.offsetY, c.oy) << c.type << " " << c.h;
-        EXPECT_TRUE (lcd.picture.isValid());
+        EXPECT_FALSE (lcd.picture.isValid()) << "nothing is decoded before the display is painted";
+        lcd.createComponentSnapshot (lcd.getLocalBounds());
+        EXPECT_TRUE (lcd.picture.isValid()) << c.type;
     }
 
     LCD_Comp lcd (0, 280, 150);
@@ -200,6 +204,42 @@ TEST (LCD_Comp, PaintsThePlateAndTheProgramDisplay)
     EXPECT_LE (colourDistance (img.getPixelAt (240, 52), juce::Colour (0xff1f1c26)), 40);
     // The picture itself is not the fill colour.
     EXPECT_GT (colourDistance (img.getPixelAt (140, 110), juce::Colour (0xff1a1d22)), 6);
+}
+
+TEST (LCD_Comp, SheetAreasDrawAsFromTheWholeSheet)
+{
+    // The whole sheet, put together from its pieces as the generator cut it.
+    juce::Image sheet (juce::Image::ARGB, LcdPictureSheet::width, LcdPictureSheet::height, true);
+    {
+        juce::Graphics g (sheet);
+        for (int column = 0; column * LcdPictureSheet::cellWidth < LcdPictureSheet::width; ++column)
+            for (int row = 0; row < 5; ++row)
+                g.drawImageAt (SkinImage::getPiece ("lcdPictureSheet", column, row), column * 424, row * 208);
+    }
+
+    // A whole picture, the areas of the multi and FX chain displays (the multi's second
+    // one crosses two pieces), the two columns of pixels past the last picture, and
+    // areas off the sheet.
+    const juce::Rectangle<int> areas[] = { { 848, 208, 424, 208 }, { 212, 208, 212, 104 }, { 0, 210, 424, 208 },
+                                           { 0, 104, 212, 104 }, { 8904, 416, 424, 208 }, { 4240, 832, 424, 208 },
+                                           { 4240, 1456, 424, 208 }, { -424, 0, 424, 208 } };
+    for (const auto& area : areas)
+    {
+        juce::Image expected (juce::Image::ARGB, 300, 160, true), drawn (juce::Image::ARGB, 300, 160, true);
+        {
+            juce::Graphics g (expected);
+            g.drawImage (sheet, 34, 23, 212, 104, area.getX(), area.getY(), area.getWidth(), area.getHeight());
+        }
+        {
+            juce::Graphics g (drawn);
+            LcdPictureSheet::draw (g, LcdPictureSheet::getArea (area), area, 34, 23, 212, 104);
+        }
+        const juce::Image::BitmapData a (expected, juce::Image::BitmapData::readOnly), b (drawn, juce::Image::BitmapData::readOnly);
+        int differing = 0;
+        for (int y = 0; y < 160; ++y)
+            differing += std::memcmp (a.getLinePointer (y), b.getLinePointer (y), (size_t) (300 * a.pixelStride)) != 0;
+        EXPECT_EQ (differing, 0) << area.toString();
+    }
 }
 
 TEST (LCD_Comp, BezelIsCentredOnTheDisplay)

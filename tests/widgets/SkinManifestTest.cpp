@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 #include "widgets/EditorLookAndFeel.h"
 #include "widgets/SkinData.h"
 #include "widgets/SkinImage.h"
@@ -10,6 +13,7 @@ struct ManifestEntry
 {
     juce::String name;
     int width = 0, height = 0;
+    int cellWidth = 0, cellHeight = 0; // held in pieces of this size when not 0
 };
 
 juce::Array<ManifestEntry> readManifest()
@@ -30,7 +34,8 @@ juce::Array<ManifestEntry> readManifest()
         juce::StringArray f;
         f.addTokens (line, " \t", {});
         f.removeEmptyStrings();
-        entries.add ({ f[0], f[1].getIntValue(), f[2].getIntValue() });
+        const bool inCells = f[3] == "cells";
+        entries.add ({ f[0], f[1].getIntValue(), f[2].getIntValue(), inCells ? f[4].getIntValue() : 0, inCells ? f[5].getIntValue() : 0 });
     }
     return entries;
 }
@@ -44,6 +49,22 @@ TEST (SkinManifest, EveryImageIsEmbeddedAndDecodesAtItsSize)
     for (const auto& e : entries)
     {
         SCOPED_TRACE (e.name.toStdString());
+        if (e.cellWidth > 0)
+        {
+            // Pieces cover the image: full ones, and what is left in the last column and row.
+            EXPECT_FALSE (SkinImage::get (e.name.toRawUTF8()).isValid());
+            for (int x = 0, column = 0; x < e.width; x += e.cellWidth, ++column)
+                for (int y = 0, row = 0; y < e.height; y += e.cellHeight, ++row)
+                {
+                    const auto piece = SkinImage::getPiece (e.name.toRawUTF8(), column, row);
+                    ASSERT_TRUE (piece.isValid()) << column << ", " << row;
+                    EXPECT_EQ (piece.getWidth(), juce::jmin (e.cellWidth, e.width - x));
+                    EXPECT_EQ (piece.getHeight(), juce::jmin (e.cellHeight, e.height - y));
+                }
+            EXPECT_FALSE (SkinImage::getPiece (e.name.toRawUTF8(), (e.width + e.cellWidth - 1) / e.cellWidth, 0).isValid());
+            continue;
+        }
+
         const auto image = SkinImage::get (e.name.toRawUTF8());
         ASSERT_TRUE (image.isValid());
         EXPECT_EQ (image.getWidth(), e.width);
@@ -55,7 +76,7 @@ TEST (SkinManifest, NoImageIsASingleColour)
 {
     for (const auto& e : readManifest())
     {
-        const auto image = SkinImage::get (e.name.toRawUTF8());
+        const auto image = e.cellWidth > 0 ? SkinImage::getPiece (e.name.toRawUTF8(), 1, 1) : SkinImage::get (e.name.toRawUTF8());
         const juce::Image::BitmapData data (image, juce::Image::BitmapData::readOnly);
         const auto first = data.getPixelColour (0, 0);
         bool varied = false;
@@ -71,6 +92,27 @@ TEST (SkinManifest, ImagesAreDecodedOnceAndShared)
     const auto a = SkinImage::get ("knobStrip");
     const auto b = SkinImage::get ("knobStrip");
     EXPECT_EQ (a.getPixelData(), b.getPixelData());
+}
+
+TEST (SkinManifest, BackgroundDecodingDecodesEveryWholeImageThenPrepares)
+{
+    const auto entries = readManifest();
+    auto prepared = std::make_shared<std::atomic<bool>>();
+    SkinImage::decodeInBackground ([prepared] { *prepared = true; });
+
+    auto done = [&]
+    {
+        for (const auto& e : entries)
+            if (e.cellWidth == 0 && ! SkinImage::isDecoded (e.name.toRawUTF8()))
+                return false;
+        return prepared->load();
+    };
+    for (int waited = 0; ! done() && waited < 60000; waited += 20)
+        juce::Thread::sleep (20);
+
+    EXPECT_TRUE (done());
+    EXPECT_FALSE (SkinImage::isDecoded ("lcdPictureSheet.0.0")) << "pieces are decoded where drawn";
+    EXPECT_FALSE (SkinImage::isDecoded ("fontSansRegular"));
 }
 
 TEST (SkinManifest, UnknownNamesGiveAnInvalidImage)

@@ -5,6 +5,7 @@
 #include "widgets/SkinImage.h"
 #include "widgets/StsCont.h"
 #include "widgets/StsResor.h"
+#include "support/LegibilityCheck.h"
 
 #include <vector>
 
@@ -94,7 +95,7 @@ TEST (StsCont, ConfigureAndFeed)
     EXPECT_EQ (knob.getDisplayText(), "0");
 
     struct Case { int style; juce::uint32 name, value; };
-    for (auto c : { Case { 0, 0xddffffff, 0xfffcfcfc }, { 8, 0xddffffff, 0xffdadada }, { 203, 0xff555555, 0xff6e6e6e },
+    for (auto c : { Case { 0, 0xddffffff, 0xfffcfcfc }, { 8, 0xddffffff, 0xffdadada }, { 203, 0xffdddddd, 0xffe8eef4 },
                     { 3, 0xddffffff, 0xffffffff } })
     {
         StsCont s (static_cast<const StsResor*> (nullptr));
@@ -274,4 +275,54 @@ TEST (StsCont, BackgroundIsTheParentsPanelUnderTheControl)
     EXPECT_TRUE (c.hasBackground());
     EXPECT_TRUE (c.isOpaque());
     EXPECT_EQ (render (c).getPixelAt (5, 5), juce::Colours::red);
+}
+
+TEST (StsCont, NumberPlateNarrowsALongNameRatherThanCuttingIt)
+{
+    const EditorLookAndFeel::ScopedDefault lf;
+    StsResor art;
+    StsCont plate (&art);
+    plate.configure (0, "Aux 2", 0, 0, 54, 26, 1, 2048, 202);
+    plate.setValueAndText (3, "3 Big Overdrive 3");
+    const auto glyphs = LegibilityCheck::recordGlyphs (plate);
+    int letters = 0;
+    for (const auto& g : glyphs)
+    {
+        EXPECT_TRUE (plate.getLocalBounds().contains (g.box));
+        letters += g.box.getY() >= 13 ? 1 : 0;
+    }
+    EXPECT_EQ (letters, juce::String ("3BigOverdrive3").length()) << "every letter of the name is drawn";
+}
+
+TEST (StsCont, StepPlateLabelsStandOutFromThePlate)
+{
+    // The relative luminance contrast of a label against its plate's mean colour is at
+    // least 4.5 : 1, pressed or not.
+    auto luminance = [] (juce::Colour c) {
+        auto channel = [] (float v) { return v <= 0.03928f ? v / 12.92f : std::pow ((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * channel (c.getFloatRed()) + 0.7152f * channel (c.getFloatGreen()) + 0.0722f * channel (c.getFloatBlue());
+    };
+    auto meanColour = [] (const juce::Image& image) {
+        double r = 0, g = 0, b = 0;
+        const auto n = image.getWidth() * image.getHeight();
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+            {
+                const auto p = image.getPixelAt (x, y);
+                r += p.getFloatRed();
+                g += p.getFloatGreen();
+                b += p.getFloatBlue();
+            }
+        return juce::Colour::fromFloatRGBA ((float) (r / n), (float) (g / n), (float) (b / n), 1.0f);
+    };
+
+    StsCont plate (static_cast<const StsResor*> (nullptr));
+    plate.configure (1, {}, 0, 0, 34, 11, 0, 1, 203);
+    const std::pair<const char*, juce::Colour> cases[] = { { "stepPlate", plate.getValueColour() },
+                                                           { "stepPlatePressed", plate.getNameColour() } };
+    for (const auto& [art, label] : cases)
+    {
+        const auto a = luminance (label), b = luminance (meanColour (SkinImage::get (art)));
+        EXPECT_GE ((juce::jmax (a, b) + 0.05f) / (juce::jmin (a, b) + 0.05f), 4.5f) << art;
+    }
 }

@@ -5,6 +5,7 @@
 #include "model/ObjectNames.h"
 #include "model/ObjectStore.h"
 #include "model/ObjectType.h"
+#include "support/LegibilityCheck.h"
 #include "support/TestSupport.h"
 #include "widgets/ControlEvent.h"
 #include "widgets/ProgramCategories.h"
@@ -318,4 +319,52 @@ TEST_F (StsGridTest, MouseAndWheelReachTheList)
     grid->mouseWheelMove (event (100, 100, {}), wheel);
     EXPECT_EQ (grid->topRow, 2);
     EXPECT_FALSE (grid->keyPressed (juce::KeyPress (juce::KeyPress::downKey)));
+}
+
+TEST_F (StsGridTest, ALongNameStopsShortOfItsCategoryText)
+{
+    // The longest names beside wide categories, in the selected row's bold and in a plain
+    // row: every letter of a name ends left of where its category's letters begin. The
+    // name's letters stand on the row's baseline (17 pixels down), the category's below it.
+    auto& store = factoryStore (ObjectType::programs);
+    const std::pair<const char*, int> programs[] = { { "Chamber Choir Pad 20", 5 }, { "Ensemble Brass Horns", 8 } };
+    for (int i = 0; i < 2; ++i)
+    {
+        juce::MemoryBlock program (200, true);
+        program.copyFrom (juce::String (programs[i].first).paddedRight (' ', 20).toRawUTF8(), 0, 20);
+        program[30] = (char) programs[i].second;
+        store.replaceObject (8001 + i, program);
+    }
+
+    for (const bool icons : { true, false })
+    {
+        StsGrid grid (&store, icons);
+        juce::Array<int> widths;
+        widths.addArray (icons ? juce::Array<int> { 40, 232, 0, 0 } : juce::Array<int> { 50, 180, 0, 0 });
+        grid.setColumnWidths (widths);
+        const auto rowHeight = icons ? 58 : 34;
+        grid.setRowHeight (rowHeight);
+        grid.setDefaultColours();
+        if (icons)
+            grid.listWidth = 290;
+        grid.setBounds (0, 0, icons ? 320 : 274, 2 * rowHeight);
+        grid.setListMode (1, 1);
+        grid.selectObject (8001, false);
+        ASSERT_EQ (grid.getRowId (grid.topRow), 8001);
+
+        const auto nameX = icons ? 100 : 50;
+        for (int row = 0; row < 2; ++row)
+        {
+            const auto baseline = row * rowHeight + 17;
+            int nameRight = 0, categoryLeft = 10000;
+            for (const auto& g : LegibilityCheck::recordGlyphs (grid))
+            {
+                if (g.box.getX() >= nameX && g.box.getBottom() <= baseline + 1 && g.box.getY() > baseline - 20)
+                    nameRight = juce::jmax (nameRight, g.box.getRight());
+                else if (g.box.getY() > baseline && g.box.getY() < baseline + 8)
+                    categoryLeft = juce::jmin (categoryLeft, g.box.getX());
+            }
+            EXPECT_LT (nameRight, categoryLeft) << (icons ? "icon" : "plain") << " row " << row;
+        }
+    }
 }

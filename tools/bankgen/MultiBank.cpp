@@ -78,7 +78,34 @@ ZonePlan planZone (int size, Rng& rng)
     return zone;
 }
 
-void renderZone (const ZonePlan& zone, Bytes& b, size_t z, Rng& rng)
+/** What a zone plays: a program of the bank over a key range. */
+struct ZoneSound
+{
+    int program = 1;
+    int lowKey = 0, highKey = 127;
+};
+
+/** A key or program byte is never '<' or '>', as no object byte is: a key moves up by
+    one (which keeps a low key at or below its high key). */
+int tagFree (int value)
+{
+    return value == '<' || value == '>' ? value + 1 : value;
+}
+
+ZoneSound planSound (int multiId, int zone, const std::vector<int>& programIds)
+{
+    Rng rng (7000000 + (uint64_t) multiId * 16 + (uint64_t) zone);
+    ZoneSound sound;
+    do
+        sound.program = rng.pick (programIds);
+    while (tagFree (sound.program & 0xFF) != (sound.program & 0xFF));
+
+    sound.lowKey = tagFree (rng.range (0, 96));
+    sound.highKey = tagFree (rng.range (sound.lowKey, 127));
+    return sound;
+}
+
+void renderZone (const ZonePlan& zone, const ZoneSound& sound, Bytes& b, size_t z, Rng& rng)
 {
     const size_t end = z + (size_t) zone.size();
     fillParameterBytes (b, z, end, rng);
@@ -118,6 +145,11 @@ void renderZone (const ZonePlan& zone, Bytes& b, size_t z, Rng& rng)
         put16 (b, header + 5, length);
         header += 6 + (size_t) length;
     }
+
+    // The zone's keys, and its program 45 bytes past the variable block's last byte.
+    b[z + 18] = (uint8_t) sound.lowKey;
+    b[z + 19] = (uint8_t) sound.highKey;
+    put16 (b, header + 45, sound.program);
 
     const size_t list = header + 52; // header is now the block's last byte
     put16 (b, list, zone.entries);
@@ -214,7 +246,7 @@ std::vector<MultiPlan> planMultis()
     return plans;
 }
 
-Bytes renderMulti (const MultiPlan& plan)
+Bytes renderMulti (const MultiPlan& plan, const std::vector<int>& programIds)
 {
     Rng rng (6000000 + (uint64_t) plan.id);
     Bytes b ((size_t) plan.size());
@@ -226,9 +258,10 @@ Bytes renderMulti (const MultiPlan& plan)
     b[67] = (uint8_t) plan.zoneSizes.size();
 
     size_t z = commonSize;
-    for (int size : plan.zoneSizes)
+    for (size_t i = 0; i < plan.zoneSizes.size(); ++i)
     {
-        renderZone (planZone (size, rng), b, z, rng);
+        const int size = plan.zoneSizes[i];
+        renderZone (planZone (size, rng), planSound (plan.id, (int) i, programIds), b, z, rng);
         z += (size_t) size;
     }
     return b;
@@ -264,12 +297,12 @@ long walkZoneEnd (const Bytes& m, long z)
     return l + 4 * u16 (l) + 4;
 }
 
-std::map<int, Bytes> buildMultiBank()
+std::map<int, Bytes> buildMultiBank (const std::vector<int>& programIds)
 {
     std::map<int, Bytes> multis;
     for (const auto& plan : planMultis())
     {
-        auto bytes = renderMulti (plan);
+        auto bytes = renderMulti (plan, programIds);
 
         long z = commonSize;
         for (int size : plan.zoneSizes)

@@ -7,6 +7,8 @@
 
 #include "ProgramBank.h"
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace bankgen
@@ -370,17 +372,36 @@ Bytes renderProgram (const ProgramPlan& plan)
 }
 } // namespace
 
+std::vector<int> factoryProgramIds()
+{
+    // The channel programs of the five built-in arrangements, which the built-in
+    // arrangement library holds as well: each must name a program of the bank.
+    static const int named[5][16] = {
+        { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 },
+        { 148, 48, 1235, 1175, 130, 19, 108, 116, 145, 110, 253, 1513, 771, 1555, 33, 189 },
+        { 30, 739, 1951, 175, 397, 610, 515, 1077, 128, 706, 4, 277, 101, 777, 988, 115 },
+        { 3, 528, 756, 777, 835, 926, 1082, 1319, 1322, 1435, 1430, 1501, 1616, 1651, 1658, 606 },
+        { 1, 10, 287, 1247, 1268, 1275, 1749, 412, 580, 623, 651, 1243, 1276, 1748, 1280, 606 },
+    };
+
+    std::set<int> ids;
+    for (const auto& arrangement : named)
+        ids.insert (std::begin (arrangement), std::end (arrangement));
+    for (int id = 1; (int) ids.size() < factoryProgramCount; ++id)
+        ids.insert (id);
+    return { ids.begin(), ids.end() };
+}
+
 std::map<int, Bytes> buildProgramBank (const FxChainBank& chains)
 {
     std::vector<ProgramPlan> plans;
-    plans.push_back (planFirstProgram (chains));
-    for (int id = 2; id <= factoryProgramCount; ++id)
-        plans.push_back (planProgram (id, chains));
+    for (int id : factoryProgramIds())
+        plans.push_back (id == 1 ? planFirstProgram (chains) : planProgram (id, chains));
     plans.push_back (planProgram (userProgramId, chains));
 
     // The two programs of 32 layers: a drum kit of exactly the largest size, and the
     // one program in the user range.
-    auto& kit = plans[(size_t) largestProgramId - 1];
+    auto& kit = *std::find_if (plans.begin(), plans.end(), [] (const ProgramPlan& p) { return p.id == largestProgramId; });
     kit.category = 10;
     kit.subcategory = 0;
     kit.organ = false;

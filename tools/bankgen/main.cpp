@@ -92,7 +92,7 @@ int main (int argc, char** argv)
         const auto chains = buildFxChainBank();
         write (folder, { "factory_fxchains.bin", fxChainTags, 2375936, 2869, 1271 }, chains.objects);
         write (folder, { "factory_programs.bin", programTags, 4141563, 1010, 11950 }, buildProgramBank (chains));
-        write (folder, { "factory_multis.bin", multiTags, 6271696, 247, 30765 }, buildMultiBank());
+        write (folder, { "factory_multis.bin", multiTags, 6271696, 247, 30765 }, buildMultiBank (factoryProgramIds()));
     }
     catch (const std::exception& e)
     {

@@ -137,12 +137,12 @@ bool renderResor (const juce::File& dir, MidiCntrState& state)
             art.drawFaderCap (g, 40 + v * 80, 160, false, 1.5f, v);
         g.setColour (juce::Colours::black);
         for (int i = 0; i < 14; ++i)
-            g.drawImageAt (i % 5 == 2 ? art.whiteKeyDown : art.whiteKeyUp, 320 + i * 25, 250);
+            g.drawImageAt (i % 5 == 2 ? art.whiteKeyDown() : art.whiteKeyUp(), 320 + i * 25, 250);
         for (int i : { 0, 1, 3, 4, 5, 7, 8, 10, 11, 12 })
-            g.drawImageAt (i == 4 ? art.blackKeyDown : art.blackKeyUp, 320 + i * 25 + 17, 250);
-        g.drawImageAt (art.channelStripBackground, 20, 300);
+            g.drawImageAt (i == 4 ? art.blackKeyDown() : art.blackKeyUp(), 320 + i * 25 + 17, 250);
+        g.drawImageAt (art.channelStripBackground(), 20, 300);
         for (int i = 0; i < 8; ++i)
-            g.drawImage (art.miniKnobStrip, 20 + i * 30, 390, 25, 25, 25 * (i * 9), 0, 25, 25);
+            g.drawImage (art.miniKnobStrip(), 20 + i * 30, 390, 25, 25, 25 * (i * 9), 0, 25, 25);
     });
     sheet.caption (20, 10, "drawKnob frames 0 .. 65");
     sheet.caption (20, 200, "drawFaderCap at scale 1.5: black, silver, wood");

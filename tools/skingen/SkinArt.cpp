@@ -1105,7 +1105,7 @@ void organPicture (Image& img)
         g.drawHorizontalLine (y, 0, w);
     }
     // The switch rail and the drawbar slots (page x minus the 100-pixel left part).
-    verticalGradientRounded (g, { 240, 108, 600, 44 }, 6.0f, Colour (0xff3a3f47), Colour (0xff15181c));
+    verticalGradientRounded (g, { 240, 100, 600, 54 }, 6.0f, Colour (0xff3a3f47), Colour (0xff15181c));
     for (int i = 0; i < 9; ++i)
     {
         const auto x = 260.0f + 66.0f * (float) i;

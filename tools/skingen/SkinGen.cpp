@@ -1,6 +1,9 @@
 // Draws every image of the skin listed in the manifest at its exact size, writes each
 // as a PNG file, and writes the assembly and C++ sources that embed those PNGs (and
-// any further files given with --embed) into the plug-in. Runs without a display.
+// any further files given with --embed) into the plug-in. An image listed with
+// "cells W H" is embedded cut into pieces of W x H (the last column and row take what
+// is left), named "<image>.<column>.<row>", so that the plug-in decodes only the pieces
+// it draws. Runs without a display.
 //
 // usage: skingen <manifest> <output folder> [--font-regular <ttf>] [--font-bold <ttf>]
 //                [--embed <name>=<file>]...
@@ -140,7 +143,9 @@ int main (int argc, char** argv)
         fields.removeEmptyStrings();
         const auto w = fields[1].getIntValue(), h = fields[2].getIntValue();
         const auto painter = SkinArt::findPainter (fields[0]);
-        if (fields.size() != 3 || w <= 0 || h <= 0 || ! painter)
+        const bool inCells = fields.size() == 6 && fields[3] == "cells";
+        const auto cellW = inCells ? fields[4].getIntValue() : w, cellH = inCells ? fields[5].getIntValue() : h;
+        if ((fields.size() != 3 && ! inCells) || w <= 0 || h <= 0 || cellW <= 0 || cellH <= 0 || ! painter)
         {
             std::fprintf (stderr, "skingen: no art for manifest line '%s'\n", line.toRawUTF8());
             ++failures;
@@ -150,12 +155,28 @@ int main (int argc, char** argv)
         Image image (Image::ARGB, w, h, true);
         painter (image);
 
-        MemoryOutputStream png;
-        PNGImageFormat().writeImageToStream (image, png);
-        const auto file = pngDir.getChildFile (fields[0] + ".png");
-        if (! writeIfChanged (file, png.getMemoryBlock()))
-            ++failures;
-        entries.add ({ fields[0], file });
+        auto writePng = [&] (const Image& picture, const String& name)
+        {
+            MemoryOutputStream png;
+            PNGImageFormat().writeImageToStream (picture, png);
+            const auto file = pngDir.getChildFile (name + ".png");
+            if (! writeIfChanged (file, png.getMemoryBlock()))
+                ++failures;
+            entries.add ({ name, file });
+        };
+
+        if (! inCells)
+        {
+            writePng (image, fields[0]);
+            continue;
+        }
+
+        for (int column = 0; column * cellW < w; ++column)
+            for (int row = 0; row * cellH < h; ++row)
+            {
+                const Rectangle<int> area (column * cellW, row * cellH, jmin (cellW, w - column * cellW), jmin (cellH, h - row * cellH));
+                writePng (image.getClippedImage (area).createCopy(), fields[0] + "." + String (column) + "." + String (row));
+            }
     }
 
     for (const auto& e : extra)

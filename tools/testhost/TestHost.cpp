@@ -14,14 +14,21 @@
 //                          with real X input; only these run (screenshots go to --screenshot)
 //     --simulator-run      (with VOXLET_SIMULATOR and VOXLET_SIMULATOR_LOG set) open the
 //                          simulated instrument, automate a level and run the transport
-//                          with clock output on, then check the instrument's log
+//                          with clock output on, then check the instrument's log; given a
+//                          VST3 and a VST2 module, also choose a host program on both and
+//                          compare what each shows and sends (HostProgramCheck)
+//     --footprint N        only measure: N instances created one after another and closed,
+//                          in rounds; start and close times and private memory per instance
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_gui_extra/juce_gui_extra.h>
 
 #include <iostream>
+#include <optional>
 
+#include "FootprintRun.h"
 #include "GuiScenarioRunner.h"
+#include "HostProgramCheck.h"
 
 namespace
 {
@@ -30,6 +37,7 @@ struct Options
     bool process = false;
     bool devices = false;
     bool simulatorRun = false;
+    int footprintInstances = 0;
     juce::String screenshotDir;
     juce::String scenarioDir;
     juce::StringArray modules;
@@ -44,6 +52,11 @@ Options parseOptions (const juce::StringArray& args)
         if (a == "--screenshot" && i + 1 < args.size())
         {
             options.screenshotDir = args[++i];
+            continue;
+        }
+        if (a == "--footprint" && i + 1 < args.size())
+        {
+            options.footprintInstances = juce::jmax (2, args[++i].getIntValue());
             continue;
         }
         if (a == "--gui-scenarios" && i + 1 < args.size())
@@ -158,6 +171,12 @@ public:
         auto instance = load();
         if (instance == nullptr)
             return false;
+
+        if (options.footprintInstances > 0)
+        {
+            instance.reset();
+            return FootprintRun (formatManager, description).run (options.footprintInstances, 3);
+        }
 
         if (options.scenarioDir.isNotEmpty())
         {
@@ -622,7 +641,7 @@ public:
         const auto options = parseOptions (getCommandLineParameterArray());
         if (options.modules.isEmpty())
         {
-            std::cout << "usage: voxlet-testhost [--process] [--devices] [--screenshot DIR] [--gui-scenarios DIR] [--simulator-run] <module> [<module> ...]" << std::endl;
+            std::cout << "usage: voxlet-testhost [--process] [--devices] [--screenshot DIR] [--gui-scenarios DIR] [--simulator-run] [--footprint N] <module> [<module> ...]" << std::endl;
             setApplicationReturnValue (2);
             quit();
             return;
@@ -638,6 +657,18 @@ public:
         for (const auto& module : options.modules)
             allPassed = ModuleCheck (formats, module).run (options) && allPassed;
 
+        if (options.simulatorRun)
+        {
+            std::optional<juce::PluginDescription> vst3, vst2;
+            for (const auto& module : options.modules)
+                if (auto found = describe (formats, module))
+                    (found->pluginFormatName == "VST3" ? vst3 : vst2) = found;
+
+            const juce::File log (juce::SystemStats::getEnvironmentVariable ("VOXLET_SIMULATOR_LOG", {}));
+            if (vst3 && vst2)
+                allPassed = HostProgramCheck (formats, log).run (*vst3, *vst2) == 0 && allPassed;
+        }
+
         setApplicationReturnValue (allPassed ? 0 : 1);
         quit();
     }
@@ -645,6 +676,19 @@ public:
     void shutdown() override {}
 
 private:
+    static std::optional<juce::PluginDescription> describe (juce::AudioPluginFormatManager& formats, const juce::String& path)
+    {
+        for (auto* format : formats.getFormats())
+        {
+            juce::OwnedArray<juce::PluginDescription> found;
+            if (format->fileMightContainThisPluginType (path))
+                format->findAllTypesForFile (found, path);
+            if (! found.isEmpty())
+                return *found.getFirst();
+        }
+        return std::nullopt;
+    }
+
     /** The MIDI devices the plug-in lists: the machine's, plus the simulated instrument
         while VOXLET_SIMULATOR is set. */
     static void printMidiDevices()

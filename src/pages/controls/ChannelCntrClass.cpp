@@ -28,8 +28,8 @@ ChannelCntrClass::ChannelCntrClass (int ch, VoxletAudioProcessor* owner, const C
 {
     if (owner != nullptr)
     {
-        background = owner->cntrState.stsResor.channelStripBackground;
-        miniKnobs = owner->cntrState.stsResor.miniKnobStrip;
+        background = owner->cntrState.stsResor.channelStripBackground();
+        miniKnobs = owner->cntrState.stsResor.miniKnobStrip();
     }
     setScale (1.0f);
     setOpaque (true);

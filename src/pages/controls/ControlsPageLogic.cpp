@@ -62,7 +62,8 @@ int limitToController (int value) noexcept
 ControlsPageLogic::Layout ControlsPageLogic::layoutFor (int pageWidth, int pageHeight)
 {
     Layout l;
-    l.areaX = (pageWidth - panelWidth) / 2;
+    // Centred, but never left of the page: a narrow page is cut on the right, as the mixer is.
+    l.areaX = juce::jmax (0, (pageWidth - panelWidth) / 2);
     l.areaY = 4;
 
     const auto top = l.areaY + stripTop;
@@ -75,7 +76,7 @@ ControlsPageLogic::Layout ControlsPageLogic::layoutFor (int pageWidth, int pageH
     const auto w = (int) ((float) stripWidth * fit);
     const auto h = (int) ((float) stripHeight * fit);
     const auto gridWidth = (int) ((float) (3 * stripPitchX) * fit) + w;
-    const auto left = l.areaX - 8 + (stripGridWidth - gridWidth) / 2;
+    const auto left = juce::jmax (0, l.areaX - 8 + (stripGridWidth - gridWidth) / 2);
 
     for (int ch = 0; ch < numChannels; ++ch)
     {

@@ -132,8 +132,12 @@ void ProgBar::showEngineState()
     for (juce::Component* c : { (juce::Component*) &fromField, (juce::Component*) &toField,
                                 (juce::Component*) &fromLabel, (juce::Component*) &toLabel })
         c->setVisible (engine.fieldsVisible);
-    fromField.setEnabled (engine.fieldsEnabled);
-    toField.setEnabled (engine.fieldsEnabled);
+    // A field that takes no typing looks it.
+    for (auto* field : { &fromField, &toField })
+    {
+        field->setEnabled (engine.fieldsEnabled);
+        field->setAlpha (engine.fieldsEnabled ? 1.0f : 0.4f);
+    }
 
     startButton.setVisible (engine.startVisible);
     cancelButton.setVisible (engine.cancelVisible);
@@ -161,6 +165,10 @@ void ProgBar::buttonClicked (StsBut* button, int)
 void ProgBar::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0x88000000));
-    g.setColour (juce::Colour (0xff050606));
-    g.fillRoundedRectangle (0.0f, 0.0f, 384.0f, 24.0f, 10.0f);
+    // The dark strip is the read-back form's status line; the dialog form has none.
+    if (engine.form == BulkTransferEngine::readBackForm)
+    {
+        g.setColour (juce::Colour (0xff050606));
+        g.fillRoundedRectangle (0.0f, 0.0f, 384.0f, 24.0f, 10.0f);
+    }
 }

@@ -3,9 +3,10 @@
 RenameCnt::RenameCnt (int x, int y, const juce::String& name)
 {
     addAndMakeVisible (okButton);
-    okButton.setButtonBounds (166, 26, 50, 18);
+    // The buttons end on the box's lower edge.
+    okButton.setButtonBounds (166, boxHeight - 18, 50, 18);
     addAndMakeVisible (cancelButton);
-    cancelButton.setButtonBounds (0, 26, 50, 18);
+    cancelButton.setButtonBounds (0, boxHeight - 18, 50, 18);
 
     nameField.setMultiLine (false);
     nameField.setReadOnly (false);

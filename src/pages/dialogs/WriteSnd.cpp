@@ -114,7 +114,8 @@ void WriteSnd::layoutChildren()
 
     // Centred: the display on the left, the list of destinations in the middle, WRITE
     // and CANCEL at the list's lower end on its right.
-    const int e = (width - gridWidth - buttonWidth - 100) / 2;
+    // In a narrow editor the display keeps to the left edge rather than leave it.
+    const int e = juce::jmax (150, (width - gridWidth - buttonWidth - 100) / 2);
     lcd->setPositionAndScale (e - 150, 120, 1.0f);
     const int gridX = e + 160, gridY = lcd->getHeight() + 48 - 8;
     grid->setBounds (gridX, gridY, gridWidth, juce::jmax (0, juce::jmin (gridHeight, height - gridY - 20)));

@@ -44,10 +44,22 @@ void KeyBrd::place (int newY, int newWidth, int newHeight)
     height = (float) newHeight;
 
     octaveStrip.setTopLeftPosition ((newWidth - octaveStrip.getWidth()) / 2, octaveStrip.getY());
+    // The pad is as tall as its keys, so it ends inside the strip.
     if (newWidth - 180 > 100)
-        pianoPad.place (20, newWidth - 180, 156);
+        pianoPad.place (20, newWidth - 180, PianoPadLogic::whiteHeight);
 
     setBounds (16, newY, newWidth, newHeight);
+}
+
+void KeyBrd::placeAtScale (int newY, int newWidth, float s)
+{
+    // The strip is laid out at full size in the width it covers at that scale, and
+    // every child is drawn at the scale.
+    const auto unscaledWidth = (int) ((float) newWidth / s);
+    place (newY, unscaledWidth, fullHeight);
+    setScale (s);
+    octaveStrip.setTopLeftPosition ((newWidth - octaveStrip.getWidth()) / 2, (int) (7.0f * s));
+    setBounds (16, newY, newWidth, (int) ((float) fullHeight * s));
 }
 
 void KeyBrd::setScale (float s)
@@ -73,8 +85,9 @@ void KeyBrd::releaseAllNotes()
 
 void KeyBrd::mouseMove (const juce::MouseEvent& e)
 {
-    const auto grip = e.x > 10 && e.x < 19 && e.y > 7 && e.y < 16;
-    setMouseCursor (e.y >= barHeight || grip ? juce::MouseCursor::NormalCursor : juce::MouseCursor::UpDownResizeCursor);
+    const auto p = e.position / scale;
+    const auto grip = p.x > 10 && p.x < 19 && p.y > 7 && p.y < 16;
+    setMouseCursor (p.y >= barHeight || grip ? juce::MouseCursor::NormalCursor : juce::MouseCursor::UpDownResizeCursor);
 }
 
 void KeyBrd::mouseDown (const juce::MouseEvent& e)
@@ -83,7 +96,7 @@ void KeyBrd::mouseDown (const juce::MouseEvent& e)
     setAlwaysOnTop (true);
     dragStartX = getX();
     dragStartY = e.y;
-    dragging = e.y < barHeight;
+    dragging = (float) e.y < (float) barHeight * scale;
 }
 
 int KeyBrd::draggedY (int stripY, int mouseY, int pressY) noexcept
@@ -107,7 +120,8 @@ void KeyBrd::mouseDrag (const juce::MouseEvent& e)
 void KeyBrd::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff111111));
-    g.drawImage (barImage, 0, 0, getWidth(), barHeight, 0, 0, 1024, 24);
+    g.addTransform (juce::AffineTransform::scale (scale));
+    g.drawImage (barImage, 0, 0, (int) ((float) getWidth() / scale), barHeight, 0, 0, 1024, 24);
     g.drawImage (wheelFrameImage, 85, 43, 43, 116, 0, 0, wheelFrameImage.getWidth(), wheelFrameImage.getHeight());
     g.drawImage (wheelFrameImage, 135, 43, 43, 116, 0, 0, wheelFrameImage.getWidth(), wheelFrameImage.getHeight());
 }

@@ -22,10 +22,15 @@ public:
     explicit KeyBrd (MidiCntrState& state);
     ~KeyBrd() override;
 
+    static constexpr int fullHeight = 172;
+
     /** x 16, the given y, width and height; centres the octave map and lays the piano
         into the width left of the wheels. */
     void place (int y, int width, int height);
     void setScale (float s);
+    /** The whole strip drawn smaller, for an editor too low to show it at full height
+        below the bar: x 16, the given y and width, the height fullHeight times s. */
+    void placeAtScale (int y, int width, float s);
 
     /** Note off for every key that sounds (the strip closes or hides). */
     void releaseAllNotes();

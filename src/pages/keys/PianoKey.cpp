@@ -29,12 +29,12 @@ void PianoKey::paint (juce::Graphics& g)
     const auto down = k.sounding;
     if (k.kind == 0)
     {
-        const auto& image = down ? art.whiteKeyDown : art.whiteKeyUp;
+        const auto& image = down ? art.whiteKeyDown() : art.whiteKeyUp();
         g.drawImage (image, 0, 0, (int) (25 * scale), (int) (152 * scale), 0, 0, 25, 152);
     }
     else
     {
-        const auto& image = down ? art.blackKeyDown : art.blackKeyUp;
+        const auto& image = down ? art.blackKeyDown() : art.blackKeyUp();
         g.drawImage (image, 0, 0, (int) (16 * scale), (int) (100 * scale), 0, 0, 16, 100);
     }
     drawnDown = down;

@@ -18,12 +18,23 @@ LibClass::LibClass (VoxletAudioProcessor& p, const juce::File& path)
     addChildComponent (preview);
     fileList.setUpRows();
 
-    if (fileList.library.loadFile (libraryPath) == ArrangementLibrary::LoadResult::missing)
+    auto loaded = fileList.library.loadFile (libraryPath);
+
+    // A damaged file is kept aside, so that the library written when the panel goes does
+    // not destroy what it held; the panel then starts as without a file. A file that
+    // cannot be moved keeps the list empty, and an empty library is never written.
+    const bool damaged = loaded == ArrangementLibrary::LoadResult::damaged;
+    if (damaged && setAsideRefusedFile (libraryPath) != juce::File())
+        loaded = ArrangementLibrary::LoadResult::missing;
+
+    if (loaded == ArrangementLibrary::LoadResult::missing)
         fileList.library.loadData (LibraryFile::buildDefaultImage());
     fileList.library.modified = false;
     fileList.rebuildRows();
 
     setSize (500, 600);
+    if (damaged)
+        showMessage (damagedLibrary);
     notifyPanelListeners();
 }
 

@@ -78,7 +78,9 @@ void Plugin_Bank::askSetCurrent()
     if (! list.hasSelection())
         return;
 
-    auto proposed = processor.cntrState.plugBank.getSlotName (list.getSelectedEntry());
+    // Proposed without its padding: text typed after it must not fall beyond the 24
+    // characters that the slot stores.
+    auto proposed = processor.cntrState.plugBank.getSlotName (list.getSelectedEntry()).trimEnd();
     if (proposed.isEmpty() || proposed.startsWith ("---"))
         proposed = "Untitled";
     askQuestion ("Arrangement name: ", proposed, "OK", "CANCEL", libSetCurrent);
@@ -130,7 +132,8 @@ void Plugin_Bank::updatePreview()
     if (! list.hasSelection())
         return;
 
-    preview.setBounds (list.getRight() + 10, list.getY(), 340, 520);
+    // As tall as the panel leaves below the list's top.
+    preview.setBounds (list.getRight() + 10, list.getY(), 340, juce::jmin (520, getHeight() - list.getY()));
 
     // Read from a copy of the slot: the slot that the next capture starts from stays.
     const auto slot = list.getSelectedEntry();

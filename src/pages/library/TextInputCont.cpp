@@ -92,10 +92,16 @@ void TextInputCont::resized()
         okButton.setBounds (b + 240, 116, 100, 34);
         noButton.setBounds (b + 120, 116, 100, 34);
     }
-    else
+    else if (cancelButton.isVisible())
     {
         b = (w - 220) / 2;
         okButton.setBounds (b + 120, 116, 100, 34);
+    }
+    else
+    {
+        // A notice's lone OK sits in the middle, not where it would stand beside CANCEL.
+        b = (w - 100) / 2;
+        okButton.setBounds (b, 116, 100, 34);
     }
     cancelButton.setBounds (b, 116, 100, 34);
 

@@ -10,8 +10,6 @@ MIDI_scan::MIDI_scan (MidiCntrState* s) : state (s)
 MIDI_scan::~MIDI_scan()
 {
     stopTimer();
-    if (state != nullptr)
-        state->scanRunning = false;
 }
 
 void MIDI_scan::start()
@@ -27,7 +25,6 @@ void MIDI_scan::start()
 
     previousInput = state->portNames[0];
     previousOutput = state->portNames[1];
-    state->scanRunning = true;
     state->rightDevice = false;
 
     logic.start (inputs, outputs);
@@ -37,8 +34,6 @@ void MIDI_scan::start()
 void MIDI_scan::stop()
 {
     stopTimer();
-    if (state != nullptr)
-        state->scanRunning = false;
     sendChangeMessage();
 }
 
@@ -55,8 +50,6 @@ void MIDI_scan::timerCallback()
             // Leaving the player with no ports and the last tried names would lose a
             // working setup to a scan: the ports of before come back.
             reopenPreviousPorts();
-            if (state != nullptr)
-                state->scanRunning = false;
             setAlwaysOnTop (false);
             setAlwaysOnTop (true);
             setVisible (true);

@@ -10,7 +10,8 @@ class MidiCntrState;
     200 ms each, until the instrument answers the identity request. Hidden while it
     scans; when no pair answers it reopens the ports that were open before, and shows
     "NOT CONNECTED!" until clicked. It announces its end (found, or the warning
-    clicked away) by a change message; its owner then deletes it. Message thread. */
+    clicked away) by a change message; its owner then deletes it and clears the
+    controller state's scan-running flag, which the owner also set. Message thread. */
 class MIDI_scan : public juce::Component,
                   public juce::ChangeBroadcaster,
                   public juce::Timer,

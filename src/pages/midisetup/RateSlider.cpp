@@ -44,10 +44,11 @@ void RateSlider::setValue (int value)
 
 void RateSlider::setValueNotify (int value)
 {
-    const auto changed = logic.setValue (value);
+    // Every step is announced, also one that leaves the value as it was: the owner
+    // decides what a change is.
+    logic.setValue (value);
     repaint();
-    if (changed)
-        sendChangeMessage();
+    sendChangeMessage();
 }
 
 void RateSlider::mouseDown (const juce::MouseEvent& e)
@@ -59,11 +60,12 @@ void RateSlider::mouseDown (const juce::MouseEvent& e)
 
 void RateSlider::mouseDrag (const juce::MouseEvent& e)
 {
-    if (logic.drag (e.x))
-    {
-        repaint();
-        sendChangeMessage();
-    }
+    if (! logic.isDragging())
+        return;
+
+    logic.drag (e.x);
+    repaint();
+    sendChangeMessage();
 }
 
 void RateSlider::mouseUp (const juce::MouseEvent&)
@@ -75,8 +77,9 @@ void RateSlider::mouseUp (const juce::MouseEvent&)
 
 void RateSlider::timerCallback()
 {
-    if (logic.tick())
+    if (logic.isStepping())
     {
+        logic.tick();
         repaint();
         sendChangeMessage();
     }

@@ -5,8 +5,8 @@
 #include "pages/midisetup/RateSliderLogic.h"
 
 /** The latency panel's slider of 200 x 18 pixels: drag on the track, or hold an
-    arrow to step by 1 ms every 100 ms. Every change made by the user is announced
-    by a change message. Message thread. */
+    arrow to step by 1 ms every 100 ms. Every drag step and arrow step is announced
+    by a change message, whether or not it changed the value. Message thread. */
 class RateSlider : public juce::Component,
                    public juce::ChangeBroadcaster,
                    public juce::Timer
@@ -16,7 +16,7 @@ public:
 
     /** Clamps to 0..1000 and repaints; no change message. */
     void setValue (int value);
-    /** The same, then a change message when the value changed. */
+    /** The same, then a change message. */
     void setValueNotify (int value);
     int getValue() const noexcept { return logic.getValue(); }
     const RateSliderLogic& getLogic() const noexcept { return logic; }

@@ -90,7 +90,13 @@ void ChMixerComp::showInArea (int x, int y, int width, int height)
     setBounds (x, y, width, height);
     header->setBounds (MixerPageLogic::headerBounds (areaX, width));
     for (int i = 0; i < strips.size(); ++i)
-        strips[i]->setBounds (MixerPageLogic::stripBounds (areaX, i));
+    {
+        auto& strip = *strips[i];
+        strip.setBounds (MixerPageLogic::stripBounds (areaX, i, height));
+        strip.setVisible (strip.getHeight() > 0);
+        // A category plate that the page cannot show whole is not shown at all.
+        strip.getNamePlate().setVisible (strip.getLocalBounds().contains (strip.getNamePlate().getBounds()));
+    }
 }
 
 void ChMixerComp::paint (juce::Graphics& g)

@@ -42,14 +42,14 @@ int MixerPageLogic::areaXFor (int pageWidth) noexcept
     return juce::jmax (0, (pageWidth - centredWidth) / 2);
 }
 
-juce::Rectangle<int> MixerPageLogic::stripBounds (int areaX, int strip) noexcept
+juce::Rectangle<int> MixerPageLogic::stripBounds (int areaX, int strip, int pageHeight) noexcept
 {
-    return { areaX + stripPitch * strip, headerHeight, stripWidth, stripHeight };
+    return { areaX + stripPitch * strip, headerHeight, stripWidth, juce::jlimit (0, stripHeight, pageHeight - headerHeight) };
 }
 
 juce::Rectangle<int> MixerPageLogic::headerBounds (int areaX, int pageWidth) noexcept
 {
-    return { areaX, 0, pageWidth, headerHeight };
+    return { areaX, 0, pageWidth - 2 * areaX, headerHeight };
 }
 
 juce::Rectangle<int> MixerPageLogic::headerPlateBounds (int plate) noexcept
@@ -105,7 +105,8 @@ std::optional<MixerPageLogic::ControlValue> MixerPageLogic::controlValueFor (int
     shown.channel = table.channel[position] & 15;
     shown.control = n;
     shown.value = juce::jlimit (def.minimum, def.maximum, value);
-    shown.text = state.model.getValueText (table.displayKind[position], shown.value);
+    // The text tells the real value: an FX chain 0, no chain, shows "NONE", not chain 1.
+    shown.text = state.model.getValueText (table.displayKind[position], value);
     return shown;
 }
 

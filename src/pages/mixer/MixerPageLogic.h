@@ -45,8 +45,13 @@ public:
 
     /** The left edge of the strips in a page of that width: centred, never left of 0. */
     static int areaXFor (int pageWidth) noexcept;
-    static juce::Rectangle<int> stripBounds (int areaX, int strip) noexcept;
+    /** A strip in a page of that height: as much of it as the page shows below the
+        header, so nothing lies beyond the page's edge (0 high in the program mode's band). */
+    static juce::Rectangle<int> stripBounds (int areaX, int strip, int pageHeight = headerHeight + stripHeight) noexcept;
+    /** The header over the strips' columns, as wide as the page leaves between its margins. */
     static juce::Rectangle<int> headerBounds (int areaX, int pageWidth) noexcept;
+    /** The strip's category plate, at its foot. */
+    static juce::Rectangle<int> categoryPlateBounds() noexcept { return { 0, stripHeight - 18, stripWidth, 18 }; }
     static juce::Rectangle<int> headerPlateBounds (int plate) noexcept;
 
     /** A program number as the header plate shows it: at least four digits. */

@@ -46,9 +46,10 @@ Mixer_Channel::Mixer_Channel (VoxletAudioProcessor* o, int ch, const juce::Image
     for (auto* c : controls)
         c->setNameColour (juce::Colour (captionColour));
 
-    namePlate = std::make_unique<NameSlot> (1, ch);
+    // Nobody listens to the strip's plate: it is built with channel 0, as every strip's.
+    namePlate = std::make_unique<NameSlot> (1, 0);
     addAndMakeVisible (*namePlate);
-    namePlate->setBounds (0, 565, 58, 18);
+    namePlate->setBounds (MixerPageLogic::categoryPlateBounds());
 
     setOpaque (isOpaqueImage (background));
     setSize (MixerPageLogic::stripWidth, MixerPageLogic::stripHeight);

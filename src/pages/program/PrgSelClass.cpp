@@ -137,11 +137,7 @@ void PrgSelClass::showChannel (int c, int p)
 
     const bool organ = type == organTypeByte;
     pageKind = organ ? QuickEditLayout::organPageKind : category;
-    {
-        const juce::ScopedLock sl (state.lock);
-        layout = organ ? QuickEditLayout::buildOrgan (state.parameterTable, state.controllerLists, c)
-                       : QuickEditLayout::buildSynth (state.parameterTable, state.controllerLists, c, getWidth());
-    }
+    buildLayout();
     pageImage = SkinImage::get (organ ? "organPicture" : "synthPicture");
     renderBackground();
     bindControls();
@@ -150,6 +146,15 @@ void PrgSelClass::showChannel (int c, int p)
         lcd->setTopLeftPosition (10, 10);
 
     repaint();
+}
+
+void PrgSelClass::buildLayout()
+{
+    const juce::ScopedLock sl (state.lock);
+    layoutWidth = getWidth();
+    layout = pageKind == QuickEditLayout::organPageKind
+                 ? QuickEditLayout::buildOrgan (state.parameterTable, state.controllerLists, channel)
+                 : QuickEditLayout::buildSynth (state.parameterTable, state.controllerLists, channel, layoutWidth);
 }
 
 void PrgSelClass::bindControls()
@@ -462,6 +467,7 @@ void PrgSelClass::openFxChainPopup (bool open, int slot, int popupChannel, int c
     fxPopup->setChainList (slot);
     fxPopup->prepareList (ch);
     fxPopup->showInArea (ch, slot, 0, 0, getWidth(), getHeight() - 20, currentChain);
+    fxPopup->markChain (currentChain);
 }
 
 //==============================================================================
@@ -483,6 +489,13 @@ void PrgSelClass::resized()
 {
     renderedPageKind = -1;
     renderBackground();
+    // The synthesis panel's rows are as long as the page is wide: a new width lays them
+    // out again, so no control lies beyond the page's edge.
+    if (shown && layout.usedControls > 0 && ! layout.organ && getWidth() != layoutWidth)
+    {
+        buildLayout();
+        bindControls();
+    }
     for (int i = 0; i < layout.usedControls; ++i)
         controls[(size_t) i]->setBackgroundFrom (background);
     // The open popup follows the page's size; a relayout leaves the page codes alone.

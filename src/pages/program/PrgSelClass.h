@@ -94,6 +94,8 @@ public:
     int pageKind = 0;
     int renderedPageKind = -1;
     QuickEditLayout layout;
+    /** The page width the synthesis panel's rows were laid out for. */
+    int layoutWidth = 0;
     juce::Image pageImage;
     std::unique_ptr<LCD_Comp> lcd;
     ProgramBrowserLogic browserLogic;
@@ -107,6 +109,8 @@ public:
 private:
     void timerCallback() override;
     void bindControls();
+    /** The channel's panel laid out again for the page's width; nothing else changes. */
+    void buildLayout();
     void renderBackground();
     void paintOrganBackground (juce::Graphics& g);
     void forwardListEvents();

@@ -42,7 +42,7 @@ ProgPanel::ProgPanel (MidiCntrState& s) : state (s)
 
     exitButton = std::make_unique<StsBut> ("EXIT", 0, 7, false, 12.0f, 20);
     addAndMakeVisible (*exitButton);
-    exitButton->setButtonBounds (838, 518, 60, 36);
+    exitButton->setButtonBounds (996 - exitFromRight, 558 - exitFromBottom, 60, 36);
 
     static const char* const keyTexts[] = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "Clear", "0", "Enter", "+", "-" };
     static const int keyIds[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 99, 0, 100, 201, 200 };
@@ -120,9 +120,11 @@ void ProgPanel::showForChannel (int, int width, int height)
 
 void ProgPanel::layout()
 {
+    // The list keeps its place when the browser is shown again at the same size: moved
+    // by the layout offset it would run past the browser's lower edge.
     if (! recordedListBounds.isEmpty())
     {
-        list->setBounds (recordedListBounds.translated (30 + offsetX, 26 + offsetY));
+        list->setBounds (recordedListBounds.translated (offsetX, offsetY));
         listBounds = list->getBounds();
     }
     for (const auto& h : homes)
@@ -137,6 +139,8 @@ void ProgPanel::resized()
         list->setBounds (recordedListBounds);
         listBounds = list->getBounds();
     }
+    // EXIT keeps to the browser's lower right corner, where it is at the first size.
+    exitButton->setButtonBounds (getWidth() - exitFromRight, getHeight() - exitFromBottom, 60, 36);
 }
 
 void ProgPanel::showLit (bool bankLit, int bank, bool categoryLit, int category)

@@ -17,6 +17,8 @@ class ProgPanel : public juce::Component
 public:
     static constexpr int numCategoryButtons = 15;
     static constexpr int numKeypadButtons = 14;
+    /** EXIT's distance from the browser's right and lower edges. */
+    static constexpr int exitFromRight = 158, exitFromBottom = 40;
 
     explicit ProgPanel (MidiCntrState& state);
     ~ProgPanel() override;

@@ -145,7 +145,8 @@ QuickEditLayout QuickEditLayout::buildOrgan (const ParameterTable& table, const 
     page.organSwitchStart = page.usedControls;
     for (const auto& s : organSwitches)
     {
-        page.slots[(size_t) page.usedControls] = { s.x, 130, 52, 34 };
+        // Tall enough for the switch's caption above its bar.
+        page.slots[(size_t) page.usedControls] = { s.x, 116, 52, 50 };
         // The switches carry channel field 0 whatever channel is shown.
         page.bind (table, s.name, ParameterTable::controller (ch, s.controller), 13, 0, true);
     }

@@ -14,6 +14,9 @@ constexpr int allId = 200;
 constexpr int firstCategoryId = 100;
 const juce::Rectangle<int> listLayout { 36, 36, 274, 510 };
 const juce::Point<int> lcdLayout { 404, 44 };
+// The list's frame is drawn this far around it, and must stay on the panel.
+constexpr int frameRoom = 10;
+constexpr int rowHeight = 34;
 } // namespace
 
 FxcSelClass::FxcSelClass (MidiCntrState* o) : owner (o)
@@ -92,7 +95,7 @@ void FxcSelClass::setChainList (int slotCode)
     addChildComponent (objectList);
     juce::Array<int> widths { 50, 180, 0, 0 };
     objectList->setColumnWidths (widths);
-    objectList->setRowHeight (34);
+    objectList->setRowHeight (rowHeight);
     objectList->setDefaultColours();
     objectList->setVisible (true);
     objectList->setBounds (0, 0, listLayout.getWidth(), listLayout.getHeight());
@@ -134,17 +137,18 @@ void FxcSelClass::layoutInArea (int x, int y, int width, int height)
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
 
-    subAreaWidth = subAreaWidthFixed;
-    subAreaHeight = subAreaHeightFixed;
-    subAreaY = 0;
-    subAreaX = (width - subAreaWidthFixed) / 2;
+    const auto sub = subAreaFor (width, height);
+    subAreaX = sub.getX();
+    subAreaY = sub.getY();
+    subAreaWidth = sub.getWidth();
+    subAreaHeight = sub.getHeight();
 
     lcd->setBounds (subAreaX + lcdLayout.x, subAreaY + lcdLayout.y, (int) ((float) lcd->width * lcd->scale),
                     (int) ((float) lcd->height * lcd->scale));
+    listFrame = listBoundsFor (sub);
     if (objectList != nullptr)
-        objectList->setBounds (listLayout.translated (subAreaX, subAreaY));
+        objectList->setBounds (listFrame);
     lcdFrame = lcd->getPosition();
-    listFrame = listLayout.translated (subAreaX, subAreaY);
 
     for (auto& [button, layout] : layoutOf)
         if (button != exitButton)
@@ -155,7 +159,7 @@ void FxcSelClass::layoutInArea (int x, int y, int width, int height)
 
     setVisible (shown);
     setBounds (x, y, width, height);
-    // EXIT keeps to the bottom right of the page in every area, whether or not the
+    // EXIT keeps to the bottom right of the panel in every area, whether or not the
     // size changed.
     resized();
     repaint();
@@ -163,7 +167,33 @@ void FxcSelClass::layoutInArea (int x, int y, int width, int height)
 
 void FxcSelClass::resized()
 {
-    exitButton->setButtonBounds (subAreaX + 930, getHeight() - 70, 60, 36);
+    const auto exit = exitBoundsFor ({ subAreaX, subAreaY, subAreaWidth, subAreaHeight });
+    exitButton->setButtonBounds (exit.getX(), exit.getY(), exit.getWidth(), exit.getHeight());
+}
+
+juce::Rectangle<int> FxcSelClass::subAreaFor (int width, int height) noexcept
+{
+    // Centred, never left of the page, and no larger than the page.
+    return { juce::jmax (0, (width - subAreaWidthFixed) / 2), 0, juce::jlimit (0, subAreaWidthFixed, width),
+             juce::jlimit (0, subAreaHeightFixed, height) };
+}
+
+juce::Rectangle<int> FxcSelClass::listBoundsFor (juce::Rectangle<int> subArea) noexcept
+{
+    const auto room = subArea.getHeight() - listLayout.getY() - frameRoom;
+    const auto rows = juce::jlimit (0, listLayout.getHeight() / rowHeight, room / rowHeight);
+    return listLayout.withHeight (rows * rowHeight).translated (subArea.getX(), subArea.getY());
+}
+
+juce::Rectangle<int> FxcSelClass::exitBoundsFor (juce::Rectangle<int> subArea) noexcept
+{
+    return { subArea.getRight() - 80, juce::jmax (0, subArea.getBottom() - 70), 60, 36 };
+}
+
+void FxcSelClass::markChain (int chain)
+{
+    if (objectList != nullptr)
+        objectList->markObject (chain);
 }
 
 void FxcSelClass::showChannelSlot (int ch, int slotCode, int chain)
@@ -194,7 +224,9 @@ void FxcSelClass::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff191919));
     auto& skin = owner->feelAndLook;
     skin.fillSkinRect (g, subAreaX, subAreaY, subAreaWidth, subAreaHeight, 0xff191919, true);
-    skin.drawFrame (g, listFrame.getX(), listFrame.getY(), listFrame.getWidth(), listFrame.getHeight());
+    // A page too low for a single row shows no list, and so no frame.
+    if (! listFrame.isEmpty())
+        skin.drawFrame (g, listFrame.getX(), listFrame.getY(), listFrame.getWidth(), listFrame.getHeight());
     drawLcdBezel (*lcd, g, lcdFrame.x, lcdFrame.y, 280, 150, 212, 104);
 
     // The FX chain display shows number and name only; the page names the slot below it.

@@ -40,6 +40,16 @@ public:
     /** Lays the children out again for a new area, without writing the PageCode. */
     void layoutInArea (int x, int y, int width, int height);
     void showChannelSlot (int channel, int slot, int chain);
+    /** Shows a chain's row selected in the list without choosing it: the slot's chain
+        when the page opens. */
+    void markChain (int chain);
+
+    /** The panel the children are laid out on, in a page of that size. */
+    static juce::Rectangle<int> subAreaFor (int width, int height) noexcept;
+    /** The list on that panel: whole rows above its lower edge. */
+    static juce::Rectangle<int> listBoundsFor (juce::Rectangle<int> subArea) noexcept;
+    /** EXIT, near the panel's lower right corner. */
+    static juce::Rectangle<int> exitBoundsFor (juce::Rectangle<int> subArea) noexcept;
     void hidePanel();
 
     /** "Ch. 2   AUX 1": the channel (0-15) shown from 1 and the slot's name. */

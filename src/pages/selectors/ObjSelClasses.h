@@ -39,12 +39,12 @@ public:
         : ObjSelTemplate (cntrState, { ObjectType::keyMaps, PageSwitcher::keyMaps, -3300 }) {}
 };
 
-/** Songs: the LCD sits higher and further left. */
+/** Songs: its display sits where the others' does, clear of EDIT. */
 class SngSelClass : public ObjSelTemplate
 {
 public:
     explicit SngSelClass (MidiCntrState* cntrState)
-        : ObjSelTemplate (cntrState, { ObjectType::songs, PageSwitcher::songs, -3700, { 116, 30 } }) {}
+        : ObjSelTemplate (cntrState, { ObjectType::songs, PageSwitcher::songs, -3700 }) {}
 };
 
 /** Algorithms: kind 787, no list, so its list steps do nothing. */
@@ -53,5 +53,5 @@ class AlgSelClass : public ObjSelTemplate
 public:
     static constexpr int objectKind787 = 787;
     explicit AlgSelClass (MidiCntrState* cntrState)
-        : ObjSelTemplate (cntrState, { objectKind787, PageSwitcher::algorithms, -3100, { 160, 44 }, false }) {}
+        : ObjSelTemplate (cntrState, { objectKind787, PageSwitcher::algorithms, -3100, false }) {}
 };

@@ -13,7 +13,10 @@ namespace
 constexpr int firstFilterId = 0;
 constexpr int allFilterId = 200;
 const juce::Rectangle<int> listLayout { 30, 132, 274, 476 };
+// The list's frame is drawn this far around it, and must stay on the panel.
+constexpr int frameRoom = 10;
 const juce::Point<int> knobHome { 620, 30 };
+const juce::Point<int> lcdHome { 160, 44 };
 } // namespace
 
 ObjSelTemplate::ObjSelTemplate (MidiCntrState* o, const Config& c) : owner (o), config (c)
@@ -123,7 +126,7 @@ void ObjSelTemplate::buildListControls()
 
     juce::Array<int> widths { 50, 180, 0, 0 };
     objectList->setColumnWidths (widths);
-    objectList->setRowHeight (34);
+    objectList->setRowHeight (listRowHeight);
     objectList->setDefaultColours();
     objectList->setVisible (true);
     objectList->setBounds (0, 0, listLayout.getWidth(), listLayout.getHeight());
@@ -172,18 +175,21 @@ void ObjSelTemplate::layoutInArea (int x, int y, int width, int height)
     setAlwaysOnTop (true);
     setVisible (true);
 
-    subAreaWidth = subAreaWidthFixed;
-    subAreaHeight = subAreaHeightFixed;
-    subAreaY = 0;
-    subAreaX = (width - subAreaWidthFixed) / 2;
+    const auto sub = subAreaFor (width, height);
+    subAreaX = sub.getX();
+    subAreaY = sub.getY();
+    subAreaWidth = sub.getWidth();
+    subAreaHeight = sub.getHeight();
 
-    lcd->setBounds (subAreaX + config.lcdPosition.x, subAreaY + config.lcdPosition.y,
+    lcd->setBounds (subAreaX + lcdHome.x, subAreaY + lcdHome.y,
                     (int) ((float) lcd->width * lcd->scale), (int) ((float) lcd->height * lcd->scale));
+    const auto list = listBoundsFor (sub);
     if (objectList != nullptr)
-        objectList->setBounds (listLayout.translated (subAreaX, subAreaY));
+        objectList->setBounds (list);
 
     lcdFrame = { lcd->getX(), lcd->getY(), 320, 84 };
-    listFrame = objectList != nullptr ? objectList->getBounds() : listLayout.translated (subAreaX, subAreaY);
+    // Without a list (the algorithm selector) there is nothing to frame.
+    listFrame = objectList != nullptr ? list : juce::Rectangle<int>();
     knob->setTopLeftPosition (knobHome.x + subAreaX + 34, knobHome.y + subAreaY);
 
     for (auto& [button, layout] : layoutOf)
@@ -191,6 +197,21 @@ void ObjSelTemplate::layoutInArea (int x, int y, int width, int height)
 
     setBounds (x, y, width, height);
     repaint();
+}
+
+juce::Rectangle<int> ObjSelTemplate::subAreaFor (int width, int height) noexcept
+{
+    // Centred, never left of the page, and no larger than the page.
+    return { juce::jmax (0, (width - subAreaWidthFixed) / 2), 0, juce::jlimit (0, subAreaWidthFixed, width),
+             juce::jlimit (0, subAreaHeightFixed, height) };
+}
+
+juce::Rectangle<int> ObjSelTemplate::listBoundsFor (juce::Rectangle<int> subArea) noexcept
+{
+    // Whole rows only, with the list's frame on the panel.
+    const auto room = subArea.getHeight() - listLayout.getY() - frameRoom;
+    const auto rows = juce::jlimit (0, listLayout.getHeight() / listRowHeight, room / listRowHeight);
+    return listLayout.withHeight (rows * listRowHeight).translated (subArea.getX(), subArea.getY());
 }
 
 void ObjSelTemplate::hidePanel()
@@ -216,8 +237,12 @@ void ObjSelTemplate::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff191919));
     auto& skin = owner->feelAndLook;
     skin.fillSkinRect (g, subAreaX, subAreaY, subAreaWidth, subAreaHeight, 0xff2a2a2a, true);
-    skin.drawFrame (g, listFrame.getX(), listFrame.getY(), listFrame.getWidth(), listFrame.getHeight());
-    drawLcdBezel (*lcd, g, lcdFrame.getX(), lcdFrame.getY(), 320, 84, 216, 48);
+    // A page too low for a single row shows no list, and so no frame.
+    if (! listFrame.isEmpty())
+        skin.drawFrame (g, listFrame.getX(), listFrame.getY(), listFrame.getWidth(), listFrame.getHeight());
+    // The algorithm selector has no list and so no display to frame.
+    if (lcd->isVisible())
+        drawLcdBezel (*lcd, g, lcdFrame.getX(), lcdFrame.getY(), 320, 84, 216, 48);
 
     for (auto* b : filterButtons)
         b->drawShadow (g, 0, 0, 2.0f, 3.0f);

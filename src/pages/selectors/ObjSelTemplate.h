@@ -32,7 +32,6 @@ public:
         int objectType = 0;
         int pageCode = 0;
         int hiddenX = -3000;
-        juce::Point<int> lcdPosition { 160, 44 };
         /** False for the algorithm selector, which has no list: every list step is skipped. */
         bool hasList = true;
     };
@@ -40,6 +39,12 @@ public:
     static constexpr int subAreaWidthFixed = 950;
     static constexpr int subAreaHeightFixed = 572;
     static constexpr int64_t okWord = (int64_t) 13 << 48;
+    static constexpr int listRowHeight = 34;
+
+    /** The panel the children are laid out on, in a page of that size. */
+    static juce::Rectangle<int> subAreaFor (int width, int height) noexcept;
+    /** The list on that panel: as many whole rows as fit above its lower edge. */
+    static juce::Rectangle<int> listBoundsFor (juce::Rectangle<int> subArea) noexcept;
 
     ObjSelTemplate (MidiCntrState* owner, const Config& config);
     ~ObjSelTemplate() override;

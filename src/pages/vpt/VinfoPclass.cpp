@@ -17,7 +17,8 @@ VinfoPclass::VinfoPclass (MidiCntrState* s) : state (s)
     for (int k = 0; k < 3; ++k)
     {
         auto* b = new StsBut (captions[k].first, captions[k].second, 7, false, 12.0f, 20);
-        b->setButtonBounds (685 + 95 * k, 620, 80, 32);
+        // Close under the table, so they end inside the page above the footer band.
+        b->setButtonBounds (685 + 95 * k, 606, 80, 32);
         b->textColour = juce::Colour (0xffffffff);
         addAndMakeVisible (b);
         b->addListener (this);

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# What the plug-in costs a host process, each figure beside a reference measured in the
+# same run: the editor's first opening against a reopening, its idle CPU against a bare
+# JUCE window's, an instance's start against the bank load (also the first of a fresh
+# process against a fresh process's first bank load), and, through the built VST3 and
+# VST2 modules in the test host, the private memory per instance and the times to start
+# and close instances. Needs a Release build with the targets voxlet_footprint,
+# VoxletTestHost, Voxlet_VST3 and Voxlet_VST, and xvfb-run.
+#
+#   bench/footprint.sh [build folder] [earlier build folder]
+#
+# The build folder defaults to build. An earlier build folder (the modules of an older
+# commit, built alike) has its modules measured in the same run, before these.
+# VOXLET_BENCH_CORE picks the core (6).
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
+EARLIER="${2:+$(cd "$2" && pwd)}"
+CORE="${VOXLET_BENCH_CORE:-6}"
+FRESH_RUNS=5
+TOOL="$BUILD/bench/voxlet_footprint"
+HOST="$BUILD/tools/testhost/VoxletTestHost_artefacts/Release/voxlet-testhost"
+ART="$BUILD/Voxlet_artefacts/Release"
+
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+
+onCore() { xvfb-run -a -s "-screen 0 1600x1200x24" taskset -c "$CORE" "$@" 2>&1 | grep -Ev '^(ALSA|Creating VST|Initialising VST|Attempting to load VST|Opening VST UI|Closing VST UI)'; }
+
+echo "Load average before: $(cut -d' ' -f1-3 /proc/loadavg); pinned to core $CORE"
+
+onCore "$TOOL" --rounds 5 --idle-seconds 10
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+echo "Fresh processes, $FRESH_RUNS each (medians):"
+load=$(for i in $(seq "$FRESH_RUNS"); do onCore "$TOOL" --only first-load; done | median)
+start=$(for i in $(seq "$FRESH_RUNS"); do onCore "$TOOL" --only first-start; done | median)
+awk -v l="$load" -v s="$start" 'BEGIN {
+    printf "  %-44s%.2f ms\n", "first bank load of a process (reference)", l
+    printf "  %-44s%.2f ms   (%.2fx)\n", "first instance of a process", s, s / l }'
+
+modules=()
+for art in ${EARLIER:+"$EARLIER/Voxlet_artefacts/Release"} "$ART"; do
+    modules+=("$art/VST3/ZQ 6 Voxlet.vst3" "$art/VST/ZQ 6 Voxlet.so")
+done
+for module in "${modules[@]}"; do
+    rm -rf "$WORK/AppData" "$WORK/Voxlet ZQ 6"
+    mkdir -p "$WORK/AppData"
+    VOXLET_APPDATA_DIR="$WORK/AppData" onCore "$HOST" --footprint 4 "$module"
+    echo "  bank files written by instances that changed nothing: $(ls "$WORK/Voxlet ZQ 6" | grep -c '^ZQ6_' || true)"
+done
+
+echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

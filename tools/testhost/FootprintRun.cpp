@@ -1,0 +1,216 @@
+#include "FootprintRun.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <vector>
+#include <sys/resource.h>
+
+namespace juce
+{
+// The message loop's own step (juce_events): waits for the next event and handles it.
+bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
+} // namespace juce
+
+namespace
+{
+double median (std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort (values.begin(), values.end());
+    const auto n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+double millisecondsSince (double startTicks)
+{
+    return juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - (juce::int64) startTicks) * 1000.0;
+}
+
+/** Lets the instances' asynchronous work (change messages, timers) run before a reading. */
+void settle()
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
+}
+
+/** CPU time of the whole process (every thread), in milliseconds. */
+double processCpuMs()
+{
+    rusage usage {};
+    getrusage (RUSAGE_SELF, &usage);
+    auto msOf = [] (const timeval& t) { return (double) t.tv_sec * 1000.0 + (double) t.tv_usec / 1000.0; };
+    return msOf (usage.ru_utime) + msOf (usage.ru_stime);
+}
+
+/** Share of one core that the process used while its message loop ran idle, sleeping
+    until each next event as a host's loop does. */
+double idleCpuPercent (int seconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (1000);
+
+    struct Wake : juce::Timer
+    {
+        void timerCallback() override {}
+    } wake;
+    wake.startTimer (250); // so that the loop looks at the clock after the last second
+
+    const auto cpu = processCpuMs();
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    while (juce::Time::getMillisecondCounterHiRes() - start < seconds * 1000.0)
+        juce::dispatchNextMessageOnSystemQueue (false);
+    return (processCpuMs() - cpu) / (juce::Time::getMillisecondCounterHiRes() - start) * 100.0;
+}
+
+/** A desktop window of one component's size that holds it, as a host's plug-in window. */
+struct HostWindow : public juce::Component
+{
+    explicit HostWindow (juce::Component& content)
+    {
+        setOpaque (true);
+        addAndMakeVisible (content);
+        setSize (content.getWidth(), content.getHeight());
+        addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
+        setTopLeftPosition (0, 0);
+        setVisible (true);
+    }
+
+    ~HostWindow() override { removeAllChildren(); }
+
+    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
+};
+
+juce::String ms (double value) { return juce::String (value, 1) + " ms"; }
+juce::String mb (double kb) { return juce::String (kb / 1024.0, 1) + " MB"; }
+} // namespace
+
+FootprintRun::FootprintRun (juce::AudioPluginFormatManager& formats, const juce::PluginDescription& d)
+    : formatManager (formats), description (d)
+{
+}
+
+int64_t FootprintRun::privateMemoryKb()
+{
+    // smaps_rollup sums every mapping; private pages are the ones this process alone
+    // holds. Its size reads as 0, so it is read line by line.
+    std::ifstream in ("/proc/self/smaps_rollup");
+    int64_t total = 0;
+    for (std::string line; std::getline (in, line);)
+        if (line.rfind ("Private_Clean:", 0) == 0 || line.rfind ("Private_Dirty:", 0) == 0)
+            total += std::stoll (line.substr (line.find (':') + 1));
+    return total;
+}
+
+std::unique_ptr<juce::AudioPluginInstance> FootprintRun::create()
+{
+    juce::String error;
+    auto instance = formatManager.createPluginInstance (description, 48000.0, 512, error);
+    if (instance == nullptr)
+        std::cout << "  cannot instantiate: " << error << std::endl;
+    return instance;
+}
+
+void FootprintRun::measureIdleEditor (int seconds)
+{
+    auto instance = create();
+    if (instance == nullptr)
+        return;
+
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (2000);
+    double idleEditor = 0.0;
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
+        if (editor == nullptr)
+            return;
+        HostWindow window (*editor);
+        // The first window of an instance shows the About panel for a while.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (6000);
+        idleEditor = idleCpuPercent (seconds);
+    }
+    const auto idleInstance = idleCpuPercent (seconds);
+    instance.reset();
+
+    struct Bare : juce::Component
+    {
+        Bare() { setSize (1028, 730); }
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff10181e)); }
+    } bare;
+    double idleBare = 0.0;
+    {
+        HostWindow window (bare);
+        idleBare = idleCpuPercent (seconds);
+    }
+
+    std::cout << "  Idle CPU, " << seconds << " s each (share of one core):" << std::endl
+              << "    bare JUCE window 1028 x 730:   " << juce::String (idleBare, 2) << " %" << std::endl
+              << "    editor open, nothing happening: " << juce::String (idleEditor, 2) << " % ("
+              << juce::String (idleBare > 0.0 ? idleEditor / idleBare : 0.0, 2) << "x)" << std::endl
+              << "    instance, editor closed:       " << juce::String (idleInstance, 2) << " %" << std::endl;
+}
+
+bool FootprintRun::run (int count, int rounds)
+{
+    // The module is loaded, and its first instance's one-time costs paid, before anything is timed.
+    if (create() == nullptr)
+        return false;
+    settle();
+
+    std::vector<double> aloneStarts, joiningStarts, closes, extraMemory;
+    std::vector<int64_t> memoryByCount;
+
+    for (int round = 0; round < rounds; ++round)
+    {
+        std::vector<std::unique_ptr<juce::AudioPluginInstance>> instances;
+        const auto baseMemory = privateMemoryKb();
+        int64_t previous = baseMemory;
+
+        for (int i = 0; i < count; ++i)
+        {
+            const auto start = (double) juce::Time::getHighResolutionTicks();
+            auto instance = create();
+            const auto took = millisecondsSince (start);
+            if (instance == nullptr)
+                return false;
+
+            (i == 0 ? aloneStarts : joiningStarts).push_back (took);
+            instances.push_back (std::move (instance));
+            settle();
+            // The first instance sets the plug-in's skin decoding in the background;
+            // on a machine with a free core that runs beside the host, here it is let
+            // finish before the next instance is timed on the same core.
+            if (i == 0)
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (2000);
+
+            // Memory freed by an earlier round stays in the allocator and would be
+            // reused: only the first round's growth counts.
+            const auto now = privateMemoryKb();
+            if (i > 0 && round == 0)
+                extraMemory.push_back ((double) (now - previous));
+            if (round == 0)
+                memoryByCount.push_back (now - baseMemory);
+            previous = now;
+        }
+
+        while (! instances.empty())
+        {
+            const auto start = (double) juce::Time::getHighResolutionTicks();
+            instances.pop_back();
+            closes.push_back (millisecondsSince (start));
+        }
+        settle();
+    }
+
+    measureIdleEditor (10);
+
+    std::cout << "  Footprint of " << description.pluginFormatName << " instances (" << count << " per round, "
+              << rounds << " rounds, medians):" << std::endl
+              << "    start, no other instance:      " << ms (median (aloneStarts)) << std::endl
+              << "    start, beside the others:      " << ms (median (joiningStarts)) << std::endl
+              << "    close:                         " << ms (median (closes)) << std::endl
+              << "    private memory per extra one:  " << mb (median (extraMemory)) << std::endl
+              << "    private memory above the loaded module, 1 to " << count << " instances (first round):";
+    for (auto kb : memoryByCount)
+        std::cout << " " << mb ((double) kb);
+    std::cout << std::endl;
+    return true;
+}
