@@ -263,7 +263,7 @@ void MainComp::showVptPage (bool show, int channel)
         const auto area = PageSwitcher::areaFor (getContentArea(), false);
         vptPage->showInArea (channel, area.getX(), area.getY(), area.getWidth(), area.getHeight());
         // It opens over whatever is shown and stays there, in the content area, until EXIT.
-        dialogs.open (*vptPage, [] (int w, int h) { return juce::Rectangle<int> (16, 64, w - 32, h - 64); });
+        dialogs.open (*vptPage, [] (int w, int h) { return PageSwitcher::areaFor ({ 16, 64, w - 32, h - 64 }, false); });
     }
     else
     {

@@ -21,8 +21,9 @@ struct DialogCase
 };
 
 juce::Rectangle<int> whole (int w, int h) { return { 0, 0, w, h }; }
-juce::Rectangle<int> belowBar (int w, int h) { return { 0, 64, w, h }; }
-juce::Rectangle<int> contentArea (int w, int h) { return { 16, 64, w - 32, h - 64 }; }
+// Both end at the footer band, whose on-line text stays in view.
+juce::Rectangle<int> belowBar (int w, int h) { return { 0, 64, w, h - 84 }; }
+juce::Rectangle<int> contentArea (int w, int h) { return { 16, 64, w - 32, h - 84 }; }
 
 juce::Component* openTransfer (MainComp& main)
 {

@@ -226,6 +226,18 @@ void LegibilityCheck::checkPlaces (juce::Component& parent, juce::StringArray& f
     }
 }
 
+namespace
+{
+/** Whether a component (with its children) puts any paint on one of its pixels: one that
+    paints nothing there (a transparent layer that only takes input) covers nothing. */
+bool paintsAt (const juce::Component& c, juce::Point<int> local)
+{
+    const auto pixel = const_cast<juce::Component&> (c).createComponentSnapshot ({ local.x, local.y, 1, 1 }, true, 1.0f);
+    return pixel.getPixelAt (0, 0).getAlpha() != 0;
+}
+
+} // namespace
+
 const juce::Component* LegibilityCheck::findCover (const juce::Component& c, juce::Point<int> p, bool overChildren,
                                                    juce::String& how) const
 {
@@ -259,7 +271,8 @@ const juce::Component* LegibilityCheck::findCover (const juce::Component& c, juc
         for (int i = parent->getNumChildComponents(); --i > index;)
         {
             const auto* sibling = parent->getChildComponent (i);
-            if (sibling->isVisible() && root.getLocalArea (sibling, sibling->getLocalBounds()).contains (p))
+            if (sibling->isVisible() && root.getLocalArea (sibling, sibling->getLocalBounds()).contains (p)
+                && paintsAt (*sibling, sibling->getLocalPoint (&root, p)))
                 return sibling;
         }
     }
