@@ -15,9 +15,9 @@ TEST (RenameCnt, ShowsAGivenNameWholeAndLimitsWhatIsTyped)
     field.insertTextAtCaret ("12345678901234567890");
     EXPECT_EQ (box.getText(), "1234567890123456");
 
-
-    // Cancel at the left, OK at the right, under the field.
+    // Cancel at the left, OK at the right, under the field, ending on the box's lower edge
+    // (one pixel up from 26, where they ran out of the 43-pixel box).
     EXPECT_EQ (field.getBounds(), juce::Rectangle<int> (0, 0, 216, 24));
-    EXPECT_EQ (box.getCancelButton().getBounds(), juce::Rectangle<int> (0, 26, 50, 18));
-    EXPECT_EQ (box.getOkButton().getBounds(), juce::Rectangle<int> (166, 26, 50, 18));
+    EXPECT_EQ (box.getCancelButton().getBounds(), juce::Rectangle<int> (0, 25, 50, 18));
+    EXPECT_EQ (box.getOkButton().getBounds(), juce::Rectangle<int> (166, 25, 50, 18));
 }
