@@ -21,11 +21,11 @@ local numberOf = function (channel) return (channel - 1) * 16 + 15 end -- range 
 local chosenPrograms = { { channel = 1, program = 130 }, { channel = 5, program = 250 }, { channel = 10, program = 7 } }
 local chosenArrangement = 2
 -- Arrangement 2 as the plug-in holds it, channel by channel: program (bank x 128 + number),
--- level in dB and pan.
+-- level in dB (each program brings its own) and pan.
 local arrangementChannels = {
-	{ 148, -1, -8 }, { 48, -10, 23 }, { 1235, 0, 0 }, { 1175, 0, 0 }, { 130, -1, 0 }, { 19, -7, -2 },
-	{ 108, -12, 0 }, { 116, 4, 0 }, { 145, 0, 0 }, { 110, -6, -16 }, { 253, 1, 0 }, { 1513, 0, 0 },
-	{ 771, 4, 0 }, { 1555, 0, 0 }, { 33, -11, 0 }, { 189, 2, -14 } }
+	{ 148, -1, -8 }, { 48, -10, 23 }, { 1235, 5, 0 }, { 1175, 3, 0 }, { 130, -1, 0 }, { 19, -7, -2 },
+	{ 108, -12, 0 }, { 116, 4, 0 }, { 145, 0, 0 }, { 110, -6, -16 }, { 253, 1, 0 }, { 1513, -3, 0 },
+	{ 771, 4, 0 }, { 1555, -4, 0 }, { 33, -11, 0 }, { 189, 2, -14 } }
 local levelOf = function (channel) return (channel - 1) * 16 + 10 end -- range -96..24 dB
 local panOf = function (channel) return (channel - 1) * 16 + 9 end -- range -64..64
 local levelValue = (6 + 96) / 120 -- +6 dB
