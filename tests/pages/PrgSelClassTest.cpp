@@ -41,6 +41,7 @@ struct Selector : ::testing::Test
         auto& store = state.model.programBank->store;
         store.replaceObject (organId, makeProgram ("Tonewheel", 4, 0, 'x'));
         store.replaceObject (pianoId, makeProgram ("Grand", 1, 2, 'X'));
+        store.replaceObject (category99Id, makeProgram ("Odd Category", 99, 0, 'X'));
         store.removeObject (missingId);
         page.addListener (&recorder);
         page.showInArea (0, 16, 152, 996, 558);
@@ -61,7 +62,7 @@ struct Selector : ::testing::Test
         return *page.controls[49];
     }
 
-    static constexpr int organId = 77, pianoId = 12, missingId = 900;
+    static constexpr int organId = 77, pianoId = 12, missingId = 900, category99Id = 13;
     VoxletAudioProcessor processor;
     MidiCntrState& state = processor.cntrState;
     PrgSelClass page { &processor };
@@ -76,11 +77,12 @@ TEST_F (Selector, LcdShowsTitleAndTypeAndPicksThePanel)
         int channel, program;
         const char *title, *type, *category;
         int pageKind;
+        bool organ;
     };
     const Case cases[] = {
-        { 0, organId, "Ch. 1", "WX2", "ORGAN", 99 },
-        { 15, pianoId, "Ch. 16", "PELM", "PIANO", 1 },
-        { 4, missingId, "Ch. 5", "PELM", "-----------", 0 },
+        { 0, organId, "Ch. 1", "WX2", "ORGAN", 99, true },
+        { 15, pianoId, "Ch. 16", "PELM", "PIANO", 1, false },
+        { 4, missingId, "Ch. 5", "PELM", "-----------", 0, false },
     };
     for (const auto& c : cases)
     {
@@ -91,9 +93,13 @@ TEST_F (Selector, LcdShowsTitleAndTypeAndPicksThePanel)
         EXPECT_EQ (page.lcd->line2, c.category);
         EXPECT_EQ (page.lcd->number, c.program);
         EXPECT_EQ (page.pageKind, c.pageKind);
-        EXPECT_EQ (page.layout.organ, c.pageKind == 99);
+        EXPECT_EQ (page.layout.organ, c.organ);
         EXPECT_EQ (page.lcd->getPosition(), juce::Point<int> (10, 10));
     }
+    // The type byte, not a category byte that equals the organ page kind, picks the panel.
+    show (2, category99Id);
+    EXPECT_EQ (page.pageKind, 99);
+    EXPECT_FALSE (page.layout.organ);
 }
 
 TEST_F (Selector, ShowChannelForAnotherChannelChangesNothing)

@@ -137,7 +137,7 @@ void PrgSelClass::showChannel (int c, int p)
 
     const bool organ = type == organTypeByte;
     pageKind = organ ? QuickEditLayout::organPageKind : category;
-    buildLayout();
+    buildLayout (organ);
     pageImage = SkinImage::get (organ ? "organPicture" : "synthPicture");
     renderBackground();
     bindControls();
@@ -148,11 +148,11 @@ void PrgSelClass::showChannel (int c, int p)
     repaint();
 }
 
-void PrgSelClass::buildLayout()
+void PrgSelClass::buildLayout (bool organ)
 {
     const juce::ScopedLock sl (state.lock);
     layoutWidth = getWidth();
-    layout = pageKind == QuickEditLayout::organPageKind
+    layout = organ
                  ? QuickEditLayout::buildOrgan (state.parameterTable, state.controllerLists, channel)
                  : QuickEditLayout::buildSynth (state.parameterTable, state.controllerLists, channel, layoutWidth);
 }
@@ -493,7 +493,7 @@ void PrgSelClass::resized()
     // out again, so no control lies beyond the page's edge.
     if (shown && layout.usedControls > 0 && ! layout.organ && getWidth() != layoutWidth)
     {
-        buildLayout();
+        buildLayout (false);
         bindControls();
     }
     for (int i = 0; i < layout.usedControls; ++i)

@@ -109,8 +109,9 @@ public:
 private:
     void timerCallback() override;
     void bindControls();
-    /** The channel's panel laid out again for the page's width; nothing else changes. */
-    void buildLayout();
+    /** The channel's panel (the organ's or the synthesis one, by the program's type byte)
+        laid out for the page's width; nothing else changes. */
+    void buildLayout (bool organ);
     void renderBackground();
     void paintOrganBackground (juce::Graphics& g);
     void forwardListEvents();
