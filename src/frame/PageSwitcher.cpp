@@ -87,7 +87,7 @@ void PageSwitcher::place (Page& page, juce::Rectangle<int> contentArea)
         page.component->setBounds (area);
 }
 
-bool PageSwitcher::show (int code, juce::Rectangle<int> contentArea)
+bool PageSwitcher::show (int code, juce::Rectangle<int> contentArea, bool writeCode)
 {
     auto* page = find (code);
     if (page == nullptr)
@@ -96,7 +96,8 @@ bool PageSwitcher::show (int code, juce::Rectangle<int> contentArea)
     place (*page, contentArea);
     page->shown = true;
     page->component->setVisible (true);
-    writePageCode (code);
+    if (writeCode)
+        writePageCode (code);
     return true;
 }
 

@@ -39,8 +39,9 @@ public:
     void removePage (int code);
     juce::Component* getPage (int code) const;
 
-    /** Shows a page in the content area; false (and nothing changes) when it is absent. */
-    bool show (int code, juce::Rectangle<int> contentArea);
+    /** Shows a page in the content area and writes its PageCode (unless writeCode is
+        false); false (and nothing changes) when it is absent. */
+    bool show (int code, juce::Rectangle<int> contentArea, bool writeCode = true);
     /** Hides a shown page; nothing for an absent or hidden page. */
     void hide (int code);
     /** Hides every shown page. */

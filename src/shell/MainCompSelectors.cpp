@@ -110,10 +110,7 @@ void MainComp::showSetupSelector (bool on, int channel)
     setupSelector->setListMode (4, 0);
 
     // Opening the page writes no PageCode: only a return to it by its code does.
-    const auto current = state.currentPage, previous = state.previousPage;
-    pages.show (PageSwitcher::setupSelector, getContentArea());
-    state.currentPage = current;
-    state.previousPage = previous;
+    pages.show (PageSwitcher::setupSelector, getContentArea(), false);
     // The page opens on the current multi, as the edited multi holds it, rather than on
     // empty zones and an empty display.
     setupSelector->showSetup (state.model.currentMultiId);
