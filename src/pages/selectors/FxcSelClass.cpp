@@ -14,8 +14,6 @@ constexpr int allId = 200;
 constexpr int firstCategoryId = 100;
 const juce::Rectangle<int> listLayout { 36, 36, 274, 510 };
 const juce::Point<int> lcdLayout { 404, 44 };
-// The list's frame is drawn this far around it, and must stay on the panel.
-constexpr int frameRoom = 10;
 constexpr int rowHeight = 34;
 } // namespace
 
@@ -173,16 +171,12 @@ void FxcSelClass::resized()
 
 juce::Rectangle<int> FxcSelClass::subAreaFor (int width, int height) noexcept
 {
-    // Centred, never left of the page, and no larger than the page.
-    return { juce::jmax (0, (width - subAreaWidthFixed) / 2), 0, juce::jlimit (0, subAreaWidthFixed, width),
-             juce::jlimit (0, subAreaHeightFixed, height) };
+    return SelectorControls::panelIn (width, height, subAreaWidthFixed, subAreaHeightFixed);
 }
 
 juce::Rectangle<int> FxcSelClass::listBoundsFor (juce::Rectangle<int> subArea) noexcept
 {
-    const auto room = subArea.getHeight() - listLayout.getY() - frameRoom;
-    const auto rows = juce::jlimit (0, listLayout.getHeight() / rowHeight, room / rowHeight);
-    return listLayout.withHeight (rows * rowHeight).translated (subArea.getX(), subArea.getY());
+    return SelectorControls::wholeRowList (listLayout, rowHeight, subArea);
 }
 
 juce::Rectangle<int> FxcSelClass::exitBoundsFor (juce::Rectangle<int> subArea) noexcept

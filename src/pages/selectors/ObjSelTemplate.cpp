@@ -13,8 +13,6 @@ namespace
 constexpr int firstFilterId = 0;
 constexpr int allFilterId = 200;
 const juce::Rectangle<int> listLayout { 30, 132, 274, 476 };
-// The list's frame is drawn this far around it, and must stay on the panel.
-constexpr int frameRoom = 10;
 const juce::Point<int> knobHome { 620, 30 };
 const juce::Point<int> lcdHome { 160, 44 };
 } // namespace
@@ -201,17 +199,12 @@ void ObjSelTemplate::layoutInArea (int x, int y, int width, int height)
 
 juce::Rectangle<int> ObjSelTemplate::subAreaFor (int width, int height) noexcept
 {
-    // Centred, never left of the page, and no larger than the page.
-    return { juce::jmax (0, (width - subAreaWidthFixed) / 2), 0, juce::jlimit (0, subAreaWidthFixed, width),
-             juce::jlimit (0, subAreaHeightFixed, height) };
+    return SelectorControls::panelIn (width, height, subAreaWidthFixed, subAreaHeightFixed);
 }
 
 juce::Rectangle<int> ObjSelTemplate::listBoundsFor (juce::Rectangle<int> subArea) noexcept
 {
-    // Whole rows only, with the list's frame on the panel.
-    const auto room = subArea.getHeight() - listLayout.getY() - frameRoom;
-    const auto rows = juce::jlimit (0, listLayout.getHeight() / listRowHeight, room / listRowHeight);
-    return listLayout.withHeight (rows * listRowHeight).translated (subArea.getX(), subArea.getY());
+    return SelectorControls::wholeRowList (listLayout, listRowHeight, subArea);
 }
 
 void ObjSelTemplate::hidePanel()

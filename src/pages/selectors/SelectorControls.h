@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_graphics/juce_graphics.h>
 
 class GridCore;
 class StsBut;
@@ -27,4 +27,11 @@ struct SelectorControls
 
     /** The list's posted events, oldest first; the list's own queue is emptied. */
     static juce::Array<int64_t> takeEvents (GridCore& list);
+
+    /** A selector's panel of at most panelWidth x panelHeight in a page: centred, never
+        left of the page, and no larger than the page. */
+    static juce::Rectangle<int> panelIn (int width, int height, int panelWidth, int panelHeight) noexcept;
+    /** The list of a panel: whole rows of rowHeight only (at most as many as its layout
+        holds), with the list's frame on the panel. */
+    static juce::Rectangle<int> wholeRowList (juce::Rectangle<int> layout, int rowHeight, juce::Rectangle<int> panel) noexcept;
 };
