@@ -257,6 +257,9 @@ void VoxletAudioProcessor::setParameterNotifyingHostRaw (int position, int raw)
 
 void VoxletAudioProcessor::beginParameterGesture (int position)
 {
+    // A change made as a whole is re-read by the host at its end, with no gestures.
+    if (! cntrState.reportsEachValue())
+        return;
     if (position < 0 || position >= gestureOpen.size() || position >= getNumParameters())
         return;
 
@@ -409,8 +412,7 @@ void VoxletAudioProcessor::resendArrangement()
     if (playMode == 1 || playMode == 2)
     {
         cntrState.PlayMode = playMode;
-        if (cntrState.reportsEachValue())
-            beginParameterGesture (ParameterTable::playMode);
+        beginParameterGesture (ParameterTable::playMode);
         setParameterValue (ParameterTable::playMode, playMode);
     }
 

@@ -328,11 +328,9 @@ void MainComp::setPlayMode (int mode)
 
     if (mode == 1 || mode == 2)
     {
-        state.PlayMode = mode;
         voxletProcessor.beginParameterGesture (playModePosition);
         voxletProcessor.setParameterValue (playModePosition, mode);
-        appBar->setLit (appBar->programIndex, mode == 1);
-        appBar->setLit (appBar->multiIndex, mode == 2);
+        showPlayMode (mode);
 
         closeAllPages();
         if (mode == 1)
@@ -356,11 +354,14 @@ void MainComp::followPlayModePosition()
     // the pages act on the same one (the plates' channel select, the mixer strip).
     const auto mode = state.parameterTable.getValue (playModePosition);
     if (mode == 1 || mode == 2)
-    {
-        state.PlayMode = mode;
-        appBar->setLit (appBar->programIndex, mode == 1);
-        appBar->setLit (appBar->multiIndex, mode == 2);
-    }
+        showPlayMode (mode);
+}
+
+void MainComp::showPlayMode (int mode)
+{
+    state.PlayMode = mode;
+    appBar->setLit (appBar->programIndex, mode == 1);
+    appBar->setLit (appBar->multiIndex, mode == 2);
 }
 
 void MainComp::refreshAll()

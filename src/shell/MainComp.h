@@ -86,6 +86,8 @@ public:
     /** The play mode of the parameter (1 or 2) becomes the editor's: the controller
         state's field and the bar's lit button. */
     void followPlayModePosition();
+    /** The play mode the pages act on, and the bar's PROGRAM or MULTI lit for it. */
+    void showPlayMode (int mode);
     void refreshAll() override;
     /** Loads a program into a channel (0-15); a user's choice (viaHost) reports the
         channel's bank and number to the host, a choice made by the program only tells

@@ -30,7 +30,7 @@ void MainComp::openTransferDialog (int direction)
     receiveDialog->setVisible (true);
     // Under the bar, ending where the pages end: it stays inside the editor and leaves
     // the footer's on-line text in view during a transfer.
-    dialogs.open (*receiveDialog, [] (int w, int h) { return juce::Rectangle<int> (0, 64, w, h - 84); });
+    dialogs.open (*receiveDialog, [] (int w, int h) { return PageSwitcher::areaFor ({ 0, 64, w, h - 64 }, false); });
 }
 
 void MainComp::closeReceiveDialog()

@@ -1,5 +1,7 @@
 // The plug-in entry that both modules' wrappers call: it builds the processor and
 // gives it the editor window, so that the core needs none of the editor shell.
+#include <mutex>
+
 #include "core/VoxletAudioProcessor.h"
 #include "shell/VoxletAudioProcessorEditor.h"
 #include "widgets/EditorLookAndFeel.h"
@@ -13,10 +15,14 @@ juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
     // message thread may make for a window (the desktop, the faces) is made once the
     // host's message loop runs again, after the instance has started.
     SkinImage::decodeInBackground ([] { FeelAndLook::getMixerBackground(); });
-    juce::MessageManager::callAsync ([]
+    static std::once_flag facesPrepared;
+    std::call_once (facesPrepared, []
     {
-        juce::Desktop::getInstance();
-        EditorLookAndFeel::prepareFaces();
+        juce::MessageManager::callAsync ([]
+        {
+            juce::Desktop::getInstance();
+            EditorLookAndFeel::prepareFaces();
+        });
     });
 
     return new VoxletAudioProcessor ([] (VoxletAudioProcessor& processor) -> juce::AudioProcessorEditor*

@@ -7,8 +7,9 @@
 /** The skin shared by every page: panel colours, the three textures, the frame and
     mixer-border images and the drawing routines that paint with them. Held by value
     in MidiCntrState for the plug-in's life; pages reach it through that. Never shown.
-    Each image is decoded by the first paint that needs it, so an instance without an
-    editor decodes none. Drawing runs on the message thread. */
+    An instance's start decodes nothing: each image is taken, decoded, by the first paint
+    that needs it (SkinImage decodes it then, unless the process's background decoding
+    already has). Drawing runs on the message thread. */
 class FeelAndLook
 {
 public:

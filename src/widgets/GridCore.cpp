@@ -48,10 +48,7 @@ void GridCore::selectRow (int row)
     if (row < 0 || row >= rowCount)
         return;
 
-    selectedRow = row;
-    selectedId = getRowId (row);
-    showSelectedRow (row);
-    gridChanged();
+    markRow (row);
     postEvent (14);
 }
 
@@ -68,10 +65,7 @@ void GridCore::selectObject (int id, bool notify)
         if (rowIds.getUnchecked (row) != id || row >= rowCount)
             continue;
 
-        selectedRow = row;
-        selectedId = id;
-        showSelectedRow (row);
-        gridChanged();
+        markRow (row);
         postEvent (14);
         if (notify)
             postEvent (7);
@@ -84,8 +78,13 @@ void GridCore::markObject (int id)
     if (row < 0 || row >= rowCount)
         return;
 
+    markRow (row);
+}
+
+void GridCore::markRow (int row)
+{
     selectedRow = row;
-    selectedId = id;
+    selectedId = getRowId (row);
     showSelectedRow (row);
     gridChanged();
 }

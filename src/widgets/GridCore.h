@@ -109,6 +109,8 @@ protected:
     virtual void stopRepeat() {}
 
 private:
+    /** Selects a row and shows it, without posting anything. */
+    void markRow (int row);
     int clampTopRow (int row) const noexcept;
     void pressStrip (int y);
 };

@@ -149,11 +149,10 @@ void LCD_Comp::refreshPictures()
     for (int i = 0; i < (type == 1 ? 2 : 1); ++i)
     {
         const auto area = pictureArea (i);
-        if (area != pictureAreas[(size_t) i] || ! pictureShown[(size_t) i])
+        if (area != pictureAreas[(size_t) i])
         {
             pictures[(size_t) i] = LcdPictureSheet::getArea (area);
             pictureAreas[(size_t) i] = area;
-            pictureShown[(size_t) i] = true;
         }
     }
     picture = pictures[0];

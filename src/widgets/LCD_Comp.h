@@ -82,7 +82,6 @@ private:
     // The sheet areas drawn and their pixels, taken again only when the area changes.
     std::array<juce::Rectangle<int>, 2> pictureAreas;
     std::array<juce::Image, 2> pictures;
-    std::array<bool, 2> pictureShown {};
 
     // Built when the scale, typeface or category changes, so paint does not allocate.
     float fontScale = -1.0f;

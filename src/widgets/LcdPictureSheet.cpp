@@ -59,11 +59,7 @@ juce::Image getArea (juce::Rectangle<int> area)
 
 void draw (juce::Graphics& g, const juce::Image& pixels, juce::Rectangle<int> area, int dx, int dy, int dw, int dh)
 {
-    if (! pixels.isValid() || area.isEmpty() || ! g.clipRegionIntersects ({ dx, dy, juce::jmax (0, dw), juce::jmax (0, dh) }))
-        return;
-
-    g.drawImageTransformed (pixels, juce::AffineTransform::scale ((float) dw / (float) area.getWidth(),
-                                                                   (float) dh / (float) area.getHeight())
-                                        .translated ((float) dx, (float) dy));
+    if (pixels.isValid() && ! area.isEmpty())
+        g.drawImage (pixels, dx, dy, dw, dh, 0, 0, area.getWidth(), area.getHeight());
 }
 } // namespace LcdPictureSheet

@@ -8,10 +8,9 @@
     and the channel indicator pictures, with the knob and fader-cap routines. Held by
     value in MidiCntrState; the widgets that draw an image read it here.
 
-    Each image is decoded when it is first drawn, not when the plug-in starts: an
-    instance whose editor never opens decodes none, and the decoded image is kept for
-    the instance's life (and shared with every other holder through the image cache).
-    Message thread. */
+    Each image is taken when it is first drawn, never when an instance starts; SkinImage
+    decodes it once per process (then, or earlier on its background thread) and every
+    holder shares that copy. Message thread. */
 class StsResor
 {
 public:
