@@ -61,7 +61,7 @@ struct ScopedUserBankFiles
 {
     ~ScopedUserBankFiles()
     {
-        for (const auto& file : { getProgramDataFile(), getMultiDataFile(), getFXChainDataFile(), getMultiInfoDataFile() })
+        for (const auto& file : userBankFiles())
             file.deleteFile();
     }
 };

@@ -14,6 +14,14 @@ namespace
 using namespace Steinberg;
 using Messages = std::vector<juce::String>;
 
+std::vector<float> valuesOf (juce::AudioProcessor& p)
+{
+    std::vector<float> values;
+    for (int i = 0; i < p.getNumParameters(); ++i)
+        values.push_back (p.getParameter (i));
+    return values;
+}
+
 /** Stands in for the VST3 wrapper's edit controller, which registers with the processor
     as a listener: it counts what the processor reports value by value and, when asked
     for the component state, takes every value the processor holds at that moment. */
@@ -28,10 +36,7 @@ struct FakeEditController : juce::AudioProcessorListener, Vst::IEditController
 
     tresult PLUGIN_API setComponentState (IBStream*) override
     {
-        std::vector<float> values;
-        for (int i = 0; i < processor.getNumParameters(); ++i)
-            values.push_back (processor.getParameter (i));
-        refreshes.push_back (std::move (values));
+        refreshes.push_back (valuesOf (processor));
         return kNotImplemented;
     }
 
@@ -105,14 +110,6 @@ protected:
 
     SimulatedZq6 zq6;
 };
-
-std::vector<float> valuesOf (VoxletAudioProcessor& p)
-{
-    std::vector<float> values;
-    for (int i = 0; i < p.getNumParameters(); ++i)
-        values.push_back (p.getParameter (i));
-    return values;
-}
 
 /** Made once, before any change is watched: the processors that make them send too. */
 juce::MemoryBlock stateAfterPlaying()

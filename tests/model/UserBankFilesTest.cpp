@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/MidiCntrState.h"
+#include "support/TestSupport.h"
 #include "model/FactoryBanks.h"
 #include "model/RN3Class.h"
 #include "storage/FileMan.h"
@@ -12,7 +13,7 @@ struct UserBankFiles : ::testing::Test
 {
     static void removeFiles()
     {
-        for (const auto& file : { getProgramDataFile(), getMultiDataFile(), getFXChainDataFile(), getMultiInfoDataFile() })
+        for (const auto& file : userBankFiles())
             file.deleteFile();
     }
     void SetUp() override { removeFiles(); }
@@ -78,7 +79,7 @@ TEST_F (UserBankFiles, OnlyABankThatChangedIsWrittenAtClose)
 {
     // Nothing changed: no file appears.
     { MidiCntrState state; }
-    for (const auto& file : { getProgramDataFile(), getMultiDataFile(), getFXChainDataFile(), getMultiInfoDataFile() })
+    for (const auto& file : userBankFiles())
         EXPECT_FALSE (file.exists()) << file.getFileName();
 
     // Files that are there are left as they are, even when they hold the factory bank.

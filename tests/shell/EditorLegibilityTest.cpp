@@ -65,7 +65,7 @@ const juce::Component* pageOf (const juce::Component& c)
 
 bool onPage (const juce::Component& c) { return pageOf (c) != nullptr; }
 
-/** What the Parts lay over what, at every size. */
+/** What the editor lays over what, at every size. */
 std::vector<LegibilityCheck::AllowedCover> intendedCovers()
 {
     return {

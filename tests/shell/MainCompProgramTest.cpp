@@ -35,6 +35,16 @@ struct ProgramRoad : ::testing::Test
 
     MidiCntrState& state() { return processor->cntrState; }
 
+    /** A mixer plate's way to the program selector of a channel (0-15) showing a program,
+        with program changes reaching the host and the instrument. */
+    PrgSelClass* openSelector (int channel, int program)
+    {
+        state().programChangeWithAutomation = true;
+        main.runCommand (0, true, 11, channel, program);
+        pumpMessages (150);
+        return main.getProgramSelector();
+    }
+
     Messages sentBy (const std::function<void()>& action, int settleMs)
     {
         zq6.clear();
@@ -82,11 +92,8 @@ TEST_F (ProgramRoad, ProgramButtonOpensTheCurrentChannelsSelector)
 
 TEST_F (ProgramRoad, ChoosingARowReachesHostAndInstrument)
 {
-    state().programChangeWithAutomation = true;
-    main.runCommand (0, true, 11, 4, 0);
-    auto* selector = main.getProgramSelector();
+    auto* selector = openSelector (4, 0);
     ASSERT_TRUE (main.getPages().isShown (PageSwitcher::programSelector));
-    pumpMessages (150);
 
     // The user picks the row of program 300: the host gets bank 2 and number 44 of
     // channel 5, and the instrument the channel's program message.
@@ -135,11 +142,8 @@ TEST_F (ProgramRoad, FxSlotEventsOfTheSelectorOnlyMoveTheMixerStrip)
 
 TEST_F (ProgramRoad, BrowserPlusAndMinusStepTheChannelsProgram)
 {
-    state().programChangeWithAutomation = true;
-    main.runCommand (0, true, 11, 4, 300);
-    auto* selector = main.getProgramSelector();
+    auto* selector = openSelector (4, 300);
     ASSERT_NE (selector, nullptr);
-    pumpMessages (150);
     auto& browser = *selector->browser;
     auto& plus = *browser.keypadButtons[12];
     auto& minus = *browser.keypadButtons[13];
@@ -166,11 +170,8 @@ TEST_F (ProgramRoad, BrowserPlusAndMinusStepTheChannelsProgram)
 TEST_F (ProgramRoad, AUserProgramFromTheUserBankReachesHostAndInstrument)
 {
     // The factory image holds one user program, 4097 (bank 32, number 1).
-    state().programChangeWithAutomation = true;
-    main.runCommand (0, true, 11, 2, 1);
-    auto* selector = main.getProgramSelector();
+    auto* selector = openSelector (2, 1);
     ASSERT_NE (selector, nullptr);
-    pumpMessages (150);
     auto& browser = *selector->browser;
     browser.bankButtons[1]->sendClick(); // USER
     ASSERT_TRUE (browser.list->rowIds.contains (4097));

@@ -141,7 +141,7 @@ juce::String LegibilityCheck::pathOf (const juce::Component& c, const juce::Comp
     return names.joinIntoString (" > ");
 }
 
-std::vector<LegibilityCheck::Glyph> LegibilityCheck::recordGlyphs (juce::Component& c, juce::Image* picture)
+std::vector<LegibilityCheck::Glyph> LegibilityCheck::recordGlyphs (juce::Component& c)
 {
     if (c.getWidth() <= 0 || c.getHeight() <= 0)
         return {};
@@ -173,8 +173,6 @@ std::vector<LegibilityCheck::Glyph> LegibilityCheck::recordGlyphs (juce::Compone
         glyph.overpainted = juce::jmax (0, changed - glyph.overText);
     }
 
-    if (picture != nullptr)
-        *picture = image;
     return glyphs;
 }
 

@@ -60,8 +60,8 @@ public:
     };
 
     /** Paints a component alone (its paint and paintOverChildren, no children) and
-        returns the glyphs it drew; the picture goes to image when given. */
-    static std::vector<Glyph> recordGlyphs (juce::Component& c, juce::Image* image = nullptr);
+        returns the glyphs it drew. */
+    static std::vector<Glyph> recordGlyphs (juce::Component& c);
 
 private:
     void checkPlaces (juce::Component& parent, juce::StringArray& findings);

@@ -2,6 +2,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include "storage/FileMan.h"
+
 /** Runs the message loop for a while, so that change messages, async updates and
     timers are delivered. Message thread only. */
 inline void pumpMessages (int milliseconds = 20)
@@ -13,6 +15,12 @@ inline void pumpMessages (int milliseconds = 20)
 inline juce::File testAppDataFolder()
 {
     return juce::File (juce::SystemStats::getEnvironmentVariable ("VOXLET_APPDATA_DIR", {}));
+}
+
+/** The four user bank files of the settings folder. */
+inline juce::Array<juce::File> userBankFiles()
+{
+    return { getProgramDataFile(), getMultiDataFile(), getFXChainDataFile(), getMultiInfoDataFile() };
 }
 
 /** Makes the next processor a VST2 or VST3 one for the scope's length. */
