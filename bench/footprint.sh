@@ -3,8 +3,10 @@
 # same run: the editor's first opening against a reopening, its idle CPU against a bare
 # JUCE window's, an instance's start against the bank load (also the first of a fresh
 # process against a fresh process's first bank load), and, through the built VST3 and
-# VST2 modules in the test host, the private memory per instance and the times to start
-# and close instances. Needs a Release build with the targets voxlet_footprint,
+# VST2 modules in the test host, the private memory per instance, the times to start
+# and close instances, and the idle CPU of a module's editor open in a real window
+# against a bare JUCE window's and of its instance with the editor closed (10 s each,
+# the test host's --footprint). Needs a Release build with the targets voxlet_footprint,
 # VoxletTestHost, Voxlet_VST3 and Voxlet_VST, and xvfb-run.
 #
 #   bench/footprint.sh [build folder] [earlier build folder]

@@ -19,7 +19,6 @@
 #include <iostream>
 #include <vector>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <X11/Xlib.h>
 
 #include "core/VoxletAudioProcessor.h"
@@ -27,82 +26,22 @@
 #include "model/RN3Class.h"
 #include "widgets/SkinData.h"
 #include "widgets/SkinImage.h"
-
-
-namespace juce
-{
-// The message loop's own step (juce_events): waits for the next event and handles it.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
+#include "testhost/HostMeasure.h"
 
 namespace
 {
+using HostMeasure::BareContent;
+using HostMeasure::HostWindow;
+using HostMeasure::idleCpuPercent;
+using HostMeasure::median;
+using HostMeasure::pump;
+
 constexpr int bankTypes[] = { ObjectType::programs, ObjectType::multis, ObjectType::fxChains };
 
 double nowMs()
 {
     return juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks()) * 1000.0;
 }
-
-double median (std::vector<double> values)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort (values.begin(), values.end());
-    const auto n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
-/** CPU time of the whole process (every thread), in milliseconds. */
-double processCpuMs()
-{
-    rusage usage {};
-    getrusage (RUSAGE_SELF, &usage);
-    auto ms = [] (const timeval& t) { return (double) t.tv_sec * 1000.0 + (double) t.tv_usec / 1000.0; };
-    return ms (usage.ru_utime) + ms (usage.ru_stime);
-}
-
-/** Runs the message loop; runDispatchLoopUntil is called from main, never from a callback. */
-void runLoop (int ms)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
-}
-
-/** A desktop window that holds one component at its size, as a host's plug-in window does. */
-struct HostWindow : public juce::Component
-{
-    explicit HostWindow (juce::Component& content)
-    {
-        setOpaque (true);
-        addAndMakeVisible (content);
-        setSize (content.getWidth(), content.getHeight());
-        addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
-        setTopLeftPosition (0, 0);
-        setVisible (true);
-    }
-
-    ~HostWindow() override
-    {
-        while (getNumChildComponents() > 0)
-            removeChildComponent (0);
-    }
-
-    /** Paints the whole window now and hands it to the X server. */
-    void paintNow()
-    {
-        if (auto* peer = getPeer())
-            peer->performAnyPendingRepaintsNow();
-    }
-
-    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
-};
-
-/** An empty component of the editor's size, the reference for an idle window. */
-struct BareContent : public juce::Component
-{
-    BareContent() { setSize (1028, 730); }
-    void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff10181e)); }
-};
 
 /** Runs the message loop until every skin image the plug-in decodes in the background
     is decoded; the time it took. */
@@ -122,7 +61,7 @@ double waitForSkin()
         return true;
     };
     while (! allDecoded() && nowMs() - start < 60000.0)
-        runLoop (5);
+        pump (5);
     return nowMs() - start;
 }
 
@@ -141,24 +80,6 @@ void closeEditor (std::unique_ptr<juce::AudioProcessorEditor>& editor, std::uniq
 {
     window.reset();
     editor.reset();
-}
-
-/** Share of one core that the process used while the message loop ran idle. The loop
-    sleeps until the next event, as a host's does (runDispatchLoopUntil would poll). */
-double idleCpuPercent (int seconds)
-{
-    runLoop (1000);
-
-    struct Wake : juce::Timer
-    {
-        void timerCallback() override {}
-    } wake;
-    wake.startTimer (250); // so that the loop looks at the clock after the last second
-
-    const auto cpu = processCpuMs(), wall = nowMs();
-    while (nowMs() - wall < seconds * 1000.0)
-        juce::dispatchNextMessageOnSystemQueue (false);
-    return (processCpuMs() - cpu) / (nowMs() - wall) * 100.0;
 }
 
 size_t totalImageBytes()
@@ -234,19 +155,19 @@ struct Run
         // that the instance's start set decoding in the background is decoded.
         const auto skinDecoded = waitForSkin();
         const auto firstOpen = openEditor (*processor, editor, window);
-        runLoop (500);
+        pump (500);
         closeEditor (editor, window);
 
         std::vector<double> reopens;
         for (int i = 0; i < rounds; ++i)
         {
-            runLoop (300);
+            pump (300);
             reopens.push_back (openEditor (*processor, editor, window));
-            runLoop (300);
+            pump (300);
             closeEditor (editor, window);
         }
         // The image cache lets go of images nobody holds 5 s after their last use.
-        runLoop (6500);
+        pump (6500);
         const auto laterOpen = openEditor (*processor, editor, window);
         const auto reopen = median (reopens);
         row ("skin decoded in the background after", skinDecoded, "ms");

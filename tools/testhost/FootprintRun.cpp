@@ -1,28 +1,14 @@
 #include "FootprintRun.h"
+#include "HostMeasure.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <vector>
-#include <sys/resource.h>
 
-namespace juce
-{
-// The message loop's own step (juce_events): waits for the next event and handles it.
-bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-} // namespace juce
+using namespace HostMeasure;
 
 namespace
 {
-double median (std::vector<double> values)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort (values.begin(), values.end());
-    const auto n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
 double millisecondsSince (double startTicks)
 {
     return juce::Time::highResolutionTicksToSeconds (juce::Time::getHighResolutionTicks() - (juce::int64) startTicks) * 1000.0;
@@ -31,54 +17,8 @@ double millisecondsSince (double startTicks)
 /** Lets the instances' asynchronous work (change messages, timers) run before a reading. */
 void settle()
 {
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (150);
+    pump (150);
 }
-
-/** CPU time of the whole process (every thread), in milliseconds. */
-double processCpuMs()
-{
-    rusage usage {};
-    getrusage (RUSAGE_SELF, &usage);
-    auto msOf = [] (const timeval& t) { return (double) t.tv_sec * 1000.0 + (double) t.tv_usec / 1000.0; };
-    return msOf (usage.ru_utime) + msOf (usage.ru_stime);
-}
-
-/** Share of one core that the process used while its message loop ran idle, sleeping
-    until each next event as a host's loop does. */
-double idleCpuPercent (int seconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (1000);
-
-    struct Wake : juce::Timer
-    {
-        void timerCallback() override {}
-    } wake;
-    wake.startTimer (250); // so that the loop looks at the clock after the last second
-
-    const auto cpu = processCpuMs();
-    const auto start = juce::Time::getMillisecondCounterHiRes();
-    while (juce::Time::getMillisecondCounterHiRes() - start < seconds * 1000.0)
-        juce::dispatchNextMessageOnSystemQueue (false);
-    return (processCpuMs() - cpu) / (juce::Time::getMillisecondCounterHiRes() - start) * 100.0;
-}
-
-/** A desktop window of one component's size that holds it, as a host's plug-in window. */
-struct HostWindow : public juce::Component
-{
-    explicit HostWindow (juce::Component& content)
-    {
-        setOpaque (true);
-        addAndMakeVisible (content);
-        setSize (content.getWidth(), content.getHeight());
-        addToDesktop (juce::ComponentPeer::windowAppearsOnTaskbar);
-        setTopLeftPosition (0, 0);
-        setVisible (true);
-    }
-
-    ~HostWindow() override { removeAllChildren(); }
-
-    void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
-};
 
 juce::String ms (double value) { return juce::String (value, 1) + " ms"; }
 juce::String mb (double kb) { return juce::String (kb / 1024.0, 1) + " MB"; }
@@ -116,7 +56,7 @@ void FootprintRun::measureIdleEditor (int seconds)
     if (instance == nullptr)
         return;
 
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (2000);
+    pump (2000);
     double idleEditor = 0.0;
     {
         std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
@@ -124,17 +64,13 @@ void FootprintRun::measureIdleEditor (int seconds)
             return;
         HostWindow window (*editor);
         // The first window of an instance shows the About panel for a while.
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (6000);
+        pump (6000);
         idleEditor = idleCpuPercent (seconds);
     }
     const auto idleInstance = idleCpuPercent (seconds);
     instance.reset();
 
-    struct Bare : juce::Component
-    {
-        Bare() { setSize (1028, 730); }
-        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff10181e)); }
-    } bare;
+    BareContent bare;
     double idleBare = 0.0;
     {
         HostWindow window (bare);
@@ -148,7 +84,7 @@ void FootprintRun::measureIdleEditor (int seconds)
               << "    instance, editor closed:       " << juce::String (idleInstance, 2) << " %" << std::endl;
 }
 
-bool FootprintRun::run (int count, int rounds)
+bool FootprintRun::run (int count, int rounds, int idleSeconds)
 {
     // The module is loaded, and its first instance's one-time costs paid, before anything is timed.
     if (create() == nullptr)
@@ -179,7 +115,7 @@ bool FootprintRun::run (int count, int rounds)
             // on a machine with a free core that runs beside the host, here it is let
             // finish before the next instance is timed on the same core.
             if (i == 0)
-                juce::MessageManager::getInstance()->runDispatchLoopUntil (2000);
+                pump (2000);
 
             // Memory freed by an earlier round stays in the allocator and would be
             // reused: only the first round's growth counts.
@@ -200,7 +136,7 @@ bool FootprintRun::run (int count, int rounds)
         settle();
     }
 
-    measureIdleEditor (10);
+    measureIdleEditor (idleSeconds);
 
     std::cout << "  Footprint of " << description.pluginFormatName << " instances (" << count << " per round, "
               << rounds << " rounds, medians):" << std::endl

@@ -1,4 +1,5 @@
 #include "GuiScenarioRunner.h"
+#include "HostMeasure.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
@@ -12,14 +13,11 @@
 #include <iostream>
 #include <mutex>
 
+using HostMeasure::pump;
+
 namespace
 {
 Display* asDisplay (void* d) { return static_cast<Display*> (d); }
-
-void pump (int ms)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
-}
 
 juce::File settingsFolderForRun()
 {

@@ -1,6 +1,10 @@
 #include "HostProgramCheck.h"
+#include "HostMeasure.h"
 
 #include <iostream>
+
+using HostMeasure::ownParameterCount;
+using HostMeasure::pump;
 
 namespace
 {
@@ -9,21 +13,6 @@ constexpr int levelCh5 = 4 * 16 + 10;
 constexpr float levelPlus6dB = (6.0f + 96.0f) / 120.0f;
 /** The positions both modules have; the VST3 module's pressures and bends follow them. */
 constexpr int commonPositions = 2314;
-
-void pump (int ms)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
-}
-
-/** The module's own parameters: the VST3 wrapper adds its bypass and program after them. */
-int ownParameterCount (juce::AudioPluginInstance& instance)
-{
-    const auto& params = instance.getParameters();
-    int own = params.size();
-    while (own > 0 && (params[own - 1]->getName (64) == "Bypass" || params[own - 1]->getName (64) == "Program"))
-        --own;
-    return own;
-}
 
 juce::Array<float> valuesOf (juce::AudioPluginInstance& instance)
 {

@@ -18,7 +18,10 @@
 //                          VST3 and a VST2 module, also choose a host program on both and
 //                          compare what each shows and sends (HostProgramCheck)
 //     --footprint N        only measure: N instances created one after another and closed,
-//                          in rounds; start and close times and private memory per instance
+//                          in rounds; start and close times and private memory per instance;
+//                          then the idle CPU of an editor open in a real window against a bare
+//                          JUCE window's and of an instance without editor, 10 s each
+//                          (FootprintRun; needs a display)
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_gui_extra/juce_gui_extra.h>
@@ -28,10 +31,14 @@
 
 #include "FootprintRun.h"
 #include "GuiScenarioRunner.h"
+#include "HostMeasure.h"
 #include "HostProgramCheck.h"
 
 namespace
 {
+/** How long each idle-CPU reading of --footprint lasts, in seconds. */
+constexpr int footprintIdleSeconds = 10;
+
 struct Options
 {
     bool process = false;
@@ -175,7 +182,7 @@ public:
         if (options.footprintInstances > 0)
         {
             instance.reset();
-            return FootprintRun (formatManager, description).run (options.footprintInstances, 3);
+            return FootprintRun (formatManager, description).run (options.footprintInstances, 3, footprintIdleSeconds);
         }
 
         if (options.scenarioDir.isNotEmpty())
@@ -212,6 +219,13 @@ public:
         return failures == 0;
     }
 
+    /** What the module's scan found, once run() has loaded it (also when no instance
+        could be made). */
+    std::optional<juce::PluginDescription> getDescription() const
+    {
+        return described ? std::optional<juce::PluginDescription> (description) : std::nullopt;
+    }
+
 private:
     std::unique_ptr<juce::AudioPluginInstance> load()
     {
@@ -228,6 +242,7 @@ private:
                 continue;
 
             description = *found.getFirst();
+            described = true;
             juce::String error;
             auto instance = formatManager.createPluginInstance (description, 48000.0, 512, error);
             if (instance != nullptr)
@@ -277,10 +292,7 @@ private:
         // The VST3 wrapper adds its own bypass and program-list parameters after ours.
         const auto& params = instance.getParameters();
         const int expected = isVst2() ? 2314 : 4394;
-        int own = params.size();
-        while (own > 0 && (params[own - 1]->getName (64) == "Bypass" || params[own - 1]->isMetaParameter()
-                           || params[own - 1]->getName (64) == "Program"))
-            --own;
+        const int own = HostMeasure::ownParameterCount (instance);
         std::cout << "  Parameters: " << own;
         if (own != params.size())
             std::cout << " (and " << (params.size() - own) << " of the wrapper)";
@@ -625,6 +637,7 @@ private:
     juce::AudioPluginFormatManager& formatManager;
     juce::String modulePath;
     juce::PluginDescription description;
+    bool described = false;
     int failures = 0;
 };
 } // namespace
@@ -654,16 +667,17 @@ public:
         formats.addDefaultFormats();
 
         bool allPassed = true;
+        std::optional<juce::PluginDescription> vst3, vst2;
         for (const auto& module : options.modules)
-            allPassed = ModuleCheck (formats, module).run (options) && allPassed;
+        {
+            ModuleCheck check (formats, module);
+            allPassed = check.run (options) && allPassed;
+            if (auto found = check.getDescription())
+                (found->pluginFormatName == "VST3" ? vst3 : vst2) = found;
+        }
 
         if (options.simulatorRun)
         {
-            std::optional<juce::PluginDescription> vst3, vst2;
-            for (const auto& module : options.modules)
-                if (auto found = describe (formats, module))
-                    (found->pluginFormatName == "VST3" ? vst3 : vst2) = found;
-
             const juce::File log (juce::SystemStats::getEnvironmentVariable ("VOXLET_SIMULATOR_LOG", {}));
             if (vst3 && vst2)
                 allPassed = HostProgramCheck (formats, log).run (*vst3, *vst2) == 0 && allPassed;
@@ -676,19 +690,6 @@ public:
     void shutdown() override {}
 
 private:
-    static std::optional<juce::PluginDescription> describe (juce::AudioPluginFormatManager& formats, const juce::String& path)
-    {
-        for (auto* format : formats.getFormats())
-        {
-            juce::OwnedArray<juce::PluginDescription> found;
-            if (format->fileMightContainThisPluginType (path))
-                format->findAllTypesForFile (found, path);
-            if (! found.isEmpty())
-                return *found.getFirst();
-        }
-        return std::nullopt;
-    }
-
     /** The MIDI devices the plug-in lists: the machine's, plus the simulated instrument
         while VOXLET_SIMULATOR is set. */
     static void printMidiDevices()
