@@ -8,10 +8,13 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <dlfcn.h>
 #include <iostream>
 #include <mutex>
+#include <thread>
 
 using HostMeasure::pump;
 
@@ -443,15 +446,38 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
     }
     else if (command == "dclick" && args.size() == 3)
     {
-        // Two presses about 300 ms apart, a slow double click: within the system's
-        // double-click interval (400 ms), the second a pixel off the first, as a hand moves.
-        moveTo (num (1), num (2));
-        button (1, true);
-        button (1, false);
-        pump (180);
-        moveTo (num (1) + 1, num (2));
-        button (1, true);
-        button (1, false);
+        // A slow double click as a hand makes it: presses about 300 ms apart on the X
+        // server's clock, within the system's double-click interval (400 ms), the second a
+        // pixel off the first. A thread of its own sends them, so an editor kept busy (a
+        // sanitizer build on a loaded machine) handles them late but cannot spread them apart.
+        const auto first = s.screenPoint (num (1), num (2));
+        std::atomic<bool> sent { false };
+        std::thread hand ([first, &sent]
+        {
+            if (auto* own = XOpenDisplay (nullptr))
+            {
+                const auto step = [own] (int ms)
+                {
+                    XFlush (own);
+                    std::this_thread::sleep_for (std::chrono::milliseconds (ms));
+                };
+                for (const auto p : { first, first + juce::Point<int> (1, 0) })
+                {
+                    XTestFakeMotionEvent (own, -1, p.x, p.y, CurrentTime);
+                    step (40);
+                    XTestFakeButtonEvent (own, 1, True, CurrentTime);
+                    step (40);
+                    XTestFakeButtonEvent (own, 1, False, CurrentTime);
+                    step (p == first ? 180 : 0);
+                }
+                XSync (own, False);
+                XCloseDisplay (own);
+            }
+            sent = true;
+        });
+        while (! sent)
+            pump (10);
+        hand.join();
         pump (150);
     }
     else if (command == "drag" && (args.size() == 5 || args.size() == 6))
