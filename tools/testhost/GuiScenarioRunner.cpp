@@ -451,11 +451,12 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
         // pixel off the first. A thread of its own sends them, so an editor kept busy (a
         // sanitizer build on a loaded machine) handles them late but cannot spread them apart.
         const auto first = s.screenPoint (num (1), num (2));
-        std::atomic<bool> sent { false };
-        std::thread hand ([first, &sent]
+        std::atomic<bool> sent { false }, opened { false };
+        std::thread hand ([first, &sent, &opened]
         {
             if (auto* own = XOpenDisplay (nullptr))
             {
+                opened = true;
                 const auto step = [own] (int ms)
                 {
                     XFlush (own);
@@ -478,6 +479,8 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
         while (! sent)
             pump (10);
         hand.join();
+        if (! opened)
+            s.fail ("no X display for the double click");
         pump (150);
     }
     else if (command == "drag" && (args.size() == 5 || args.size() == 6))
