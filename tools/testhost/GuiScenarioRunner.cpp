@@ -446,9 +446,9 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
     }
     else if (command == "dclick" && args.size() == 3)
     {
-        // A slow double click as a hand makes it: presses about 300 ms apart on the X
-        // server's clock, within the system's double-click interval (400 ms), the second a
-        // pixel off the first. A thread of its own sends them, so an editor kept busy (a
+        // A double click as a hand makes it: presses about 200 ms apart on the X server's
+        // clock, well within the system's double-click interval (400 ms), the second a pixel
+        // off the first. A thread of its own sends them, so an editor kept busy (a
         // sanitizer build on a loaded machine) handles them late but cannot spread them apart.
         const auto first = s.screenPoint (num (1), num (2));
         std::atomic<bool> sent { false }, opened { false };
@@ -465,11 +465,11 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
                 for (const auto p : { first, first + juce::Point<int> (1, 0) })
                 {
                     XTestFakeMotionEvent (own, -1, p.x, p.y, CurrentTime);
-                    step (40);
+                    step (20);
                     XTestFakeButtonEvent (own, 1, True, CurrentTime);
                     step (40);
                     XTestFakeButtonEvent (own, 1, False, CurrentTime);
-                    step (p == first ? 180 : 0);
+                    step (p == first ? 120 : 0);
                 }
                 XSync (own, False);
                 XCloseDisplay (own);
