@@ -163,7 +163,7 @@ thread_local int wholeChangeDepth = 0;
 } // namespace
 
 MidiCntrState::WholeChange::WholeChange (MidiCntrState& s, bool opens)
-    : state (s), marked (opens && wholeChangeDepth == 0 && s.hostRereadsWholeChanges.load())
+    : state (s), marked (opens && wholeChangeDepth == 0)
 {
     if (marked)
         state.queueHostParameterChange (wholeChangeBegins, 0);
@@ -175,6 +175,11 @@ MidiCntrState::WholeChange::~WholeChange()
     --wholeChangeDepth;
     if (marked)
         state.queueHostParameterChange (wholeChangeEnds, 0);
+}
+
+bool MidiCntrState::isInsideWholeChange() noexcept
+{
+    return wholeChangeDepth > 0;
 }
 
 bool MidiCntrState::reportsEachValue() const noexcept

@@ -65,9 +65,10 @@ public:
     static constexpr int wholeChangeEnds = -4;
 
     /** While one lives on a thread, what that thread changes is part of one change as a
-        whole. When the host reads such changes again at once (hostRereadsWholeChanges),
-        nothing of it is reported value by value, and the outermost scope that opens the
-        change puts its markers around what it queues for the host. */
+        whole, which opens no host change gesture. The outermost scope that opens the
+        change puts its markers around what it queues for the host; when the host reads
+        such changes again at once (hostRereadsWholeChanges), nothing of it is reported
+        value by value. */
     class WholeChange
     {
     public:
@@ -85,6 +86,8 @@ public:
 
     /** Whether a value changed now on this thread is reported to the host on its own. */
     bool reportsEachValue() const noexcept;
+    /** Whether this thread is inside a change as a whole now. */
+    static bool isInsideWholeChange() noexcept;
 
     /** Set while the host reads every value again after a change as a whole (a VST3 host,
         through the wrapper's edit controller). */

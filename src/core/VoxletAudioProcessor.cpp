@@ -17,6 +17,22 @@ ModuleKind moduleForWrapper (juce::AudioProcessor::WrapperType type)
 /** How long after a restore a host's program call for the restored index is still
     taken as part of the restore. */
 constexpr juce::uint32 restoreProgramWindowMs = 1000;
+
+/** Runs what adds or removes a change listener where the framework allows it: on the
+    message thread, or from a host's thread (a VST3 module on Linux runs a message thread
+    of its own) holding the message manager's lock. */
+void whereListenersMayChange (const std::function<void()>& change)
+{
+    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+    if (messageManager == nullptr || messageManager->currentThreadHasLockedMessageManager())
+    {
+        change();
+        return;
+    }
+
+    const juce::MessageManagerLock lock;
+    change();
+}
 } // namespace
 
 juce::AudioProcessor::BusesProperties VoxletAudioProcessor::stereoBuses()
@@ -29,11 +45,12 @@ juce::AudioProcessor::BusesProperties VoxletAudioProcessor::stereoBuses()
 VoxletAudioProcessor::VoxletAudioProcessor (EditorFactory factory)
     : juce::AudioProcessor (stereoBuses()),
       cntrState (moduleForWrapper (wrapperType)),
+      gestures (cntrState.parameterTable.size() + 1),
       editorFactory (std::move (factory))
 {
     setDefaultPosition (positionInfo);
 
-    cntrState.handlerComp->addChangeListener (this);
+    whereListenersMayChange ([this] { cntrState.handlerComp->addChangeListener (this); });
     clockBuffer.ensureSize (2048);
     instrumentScratch.ensureSize (256);
 
@@ -44,8 +61,6 @@ VoxletAudioProcessor::VoxletAudioProcessor (EditorFactory factory)
     if (getLatencySamples() != 0)
         setLatencySamples (0);
 
-    gestureOpen.insertMultiple (0, 0, cntrState.parameterTable.size() + 1);
-
     for (int i = 0; i < cntrState.parameterTable.size(); ++i)
         startupValues.add (cntrState.parameterTable.getValue (i));
 
@@ -54,13 +69,23 @@ VoxletAudioProcessor::VoxletAudioProcessor (EditorFactory factory)
 
 VoxletAudioProcessor::~VoxletAudioProcessor()
 {
-    for (auto position : openGestures)
+    // No change message or rest look can reach the processor from here on.
+    whereListenersMayChange ([this]
+    {
+        restTimer.stopTimer();
+        if (cntrState.handlerComp != nullptr)
+            cntrState.handlerComp->removeChangeListener (this);
+    });
+
+    std::vector<int> open;
+    {
+        const juce::ScopedLock sl (gestureLock);
+        open = gestures.endAll();
+    }
+    for (auto position : open)
         endParameterChangeGesture (position);
 
     savePresetFiles();
-
-    if (cntrState.handlerComp != nullptr)
-        cntrState.handlerComp->removeChangeListener (this);
 }
 
 void VoxletAudioProcessor::setDefaultPosition (juce::AudioPlayHead::CurrentPositionInfo& info)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "core/HostGestures.h"
 #include "core/LiveStateTrailer.h"
 #include "core/MidiClockGenerator.h"
 #include "core/MidiCntrState.h"
@@ -100,9 +101,39 @@ public:
         and fills the host's buffer with the instrument's queued events. Audio thread. */
     void exchangeHostMidi (juce::MidiBuffer& midi, int numSamples);
 
-    /** Begins the host's change gesture of a position once; it stays open until the
-        processor is destroyed. */
+    /** Begins the host's change gesture of a position unless it is open; it ends with
+        the edit (HostGestures), at the latest when the processor is destroyed. A change
+        as a whole opens none. */
     void beginParameterGesture (int position);
+
+    /** The editor tells through pressHeld whether one of its presses is held now: the
+        gestures of the changes made under it stay open until editPressReleased. An empty
+        function when the editor goes. Message thread. */
+    void setEditPressQuery (std::function<bool()> pressHeld);
+    /** The editor's press was let go: what it queued for the host is reported, then the
+        gestures changed under it end. Message thread. */
+    void editPressReleased();
+    /** Ends the gestures whose positions rested (HostGestures::restMs); the rest timer
+        calls it. Message thread. */
+    void endRestedGestures();
+
+    /** While one lives, what is reported is one edit of the player's made at once (a
+        choice from a list, carried out after its click): its gestures end with the
+        scope, as a press's end with the press. Message thread. */
+    class ScopedEdit
+    {
+    public:
+        explicit ScopedEdit (VoxletAudioProcessor& p) : processor (p) { ++processor.openEdits; }
+        ~ScopedEdit()
+        {
+            if (--processor.openEdits == 0)
+                processor.editPressReleased();
+        }
+
+    private:
+        VoxletAudioProcessor& processor;
+        JUCE_DECLARE_NON_COPYABLE (ScopedEdit)
+    };
 
     /** Queued after an arrangement resend of a restored live state: when the host
         change queue reaches it, the restored values that differ from the loaded
@@ -120,8 +151,8 @@ public:
     int editorWidth = 1028;
     int editorHeight = 730;
     MidiCntrState cntrState;
-    juce::Array<int> gestureOpen;
-    juce::Array<int> openGestures;
+    /** The host's open change gestures, under gestureLock. */
+    HostGestures gestures;
     MidiClockGenerator clockGenerator;
     juce::MidiBuffer clockBuffer;
     juce::CriticalSection processorLock;
@@ -146,6 +177,21 @@ private:
 
     juce::MidiBuffer instrumentScratch;
     EditorFactory editorFactory;
+
+    /** Looks for rested gestures while any is open. */
+    struct RestTimer : juce::Timer
+    {
+        explicit RestTimer (VoxletAudioProcessor& p) : owner (p) {}
+        void timerCallback() override { owner.endRestedGestures(); }
+        VoxletAudioProcessor& owner;
+    };
+    /** Whether the editor holds a press now (false off the message thread). */
+    bool isEditPressHeld() const;
+
+    juce::CriticalSection gestureLock;
+    std::function<bool()> editPressHeld;
+    int openEdits = 0;
+    RestTimer restTimer { *this };
 
     Vst3ControllerLink controllerLink;
     /** Changes as a whole opened and not yet closed in the host change queue, as its

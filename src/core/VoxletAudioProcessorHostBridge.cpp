@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/HostMidiExchange.h"
+#include "platform/PlatformClock.h"
 
 JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
 
@@ -21,6 +22,9 @@ int currentLatency (const MidiCntrState& state)
 {
     return state.getCurrentLatency();
 }
+
+/** How often the open gestures are looked at for a rest. */
+constexpr int restLookMs = 100;
 } // namespace
 
 void VoxletAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
@@ -257,18 +261,74 @@ void VoxletAudioProcessor::setParameterNotifyingHostRaw (int position, int raw)
 
 void VoxletAudioProcessor::beginParameterGesture (int position)
 {
-    // A change made as a whole is re-read by the host at its end, with no gestures.
-    if (! cntrState.reportsEachValue())
+    // A change made as a whole is no edit of the player's: the host takes it as it comes
+    // (or reads it again at its end) without a gesture.
+    if (MidiCntrState::isInsideWholeChange())
         return;
-    if (position < 0 || position >= gestureOpen.size() || position >= getNumParameters())
+    if (position < 0 || position >= gestures.size() || position >= getNumParameters())
         return;
 
-    if (gestureOpen[position] == 0)
+    const auto pressHeld = isEditPressHeld();
+    bool begins = false;
     {
-        gestureOpen.set (position, 1);
-        openGestures.add (position);
-        beginParameterChangeGesture (position);
+        const juce::ScopedLock sl (gestureLock);
+        begins = gestures.touch (position, PlatformClock::millisecondCounter(), pressHeld);
     }
+
+    if (begins)
+        beginParameterChangeGesture (position);
+    if (! restTimer.isTimerRunning())
+        restTimer.startTimer (restLookMs);
+}
+
+void VoxletAudioProcessor::setEditPressQuery (std::function<bool()> pressHeld)
+{
+    const juce::ScopedLock sl (gestureLock);
+    editPressHeld = std::move (pressHeld);
+}
+
+bool VoxletAudioProcessor::isEditPressHeld() const
+{
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+        return false;
+    if (openEdits > 0)
+        return true;
+    std::function<bool()> query;
+    {
+        const juce::ScopedLock sl (gestureLock);
+        query = editPressHeld;
+    }
+    return query != nullptr && query();
+}
+
+void VoxletAudioProcessor::editPressReleased()
+{
+    // What the press queued for the host (a wheel's last values) is reported inside its
+    // gestures, before they end.
+    if (cntrState.handlerComp != nullptr)
+        cntrState.handlerComp->dispatchPendingMessages();
+
+    std::vector<int> ended;
+    {
+        const juce::ScopedLock sl (gestureLock);
+        ended = gestures.release();
+    }
+    for (auto position : ended)
+        endParameterChangeGesture (position);
+}
+
+void VoxletAudioProcessor::endRestedGestures()
+{
+    const auto pressHeld = isEditPressHeld();
+    std::vector<int> ended;
+    {
+        const juce::ScopedLock sl (gestureLock);
+        ended = gestures.rested (PlatformClock::millisecondCounter(), pressHeld);
+        if (! gestures.anyOpen())
+            restTimer.stopTimer();
+    }
+    for (auto position : ended)
+        endParameterChangeGesture (position);
 }
 
 void VoxletAudioProcessor::changeListenerCallback (juce::ChangeBroadcaster* source)

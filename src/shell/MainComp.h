@@ -6,6 +6,7 @@
 
 #include "frame/PageSwitcher.h"
 #include "shell/DialogLayer.h"
+#include "shell/EditPressWatch.h"
 #include "shell/PressGuard.h"
 #include "shell/ShellEventRouter.h"
 #include "widgets/ListenerInterfaces.h"
@@ -74,6 +75,7 @@ public:
     /** The open dialogs, overlays and windows over the pages. */
     DialogLayer& getDialogs() noexcept { return dialogs; }
     PressGuard& getPressGuard() noexcept { return pressGuard; }
+    EditPressWatch& getEditPresses() noexcept { return editPresses; }
 
     // Page switching and commands.
     void closeAllPages();
@@ -315,6 +317,7 @@ private:
     // Last, so they go first: every child above is gone or still there when they do.
     DialogLayer dialogs { *this };
     PressGuard pressGuard { *this, dialogs };
+    EditPressWatch editPresses { *this, voxletProcessor };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

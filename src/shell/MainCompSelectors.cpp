@@ -187,7 +187,10 @@ void MainComp::handleFxcEvent (int64_t event)
             // The user's choice becomes the channel's chain; a row set by the program
             // only updates what the mixer shows.
             if (kind == 7)
+            {
+                const VoxletAudioProcessor::ScopedEdit edit (voxletProcessor);
                 voxletProcessor.setParameterValue (position, value);
+            }
             if (pages.isShown (PageSwitcher::mixer))
                 updatePageParameter (PageSwitcher::mixer, position, value);
         }

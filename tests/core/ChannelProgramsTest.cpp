@@ -380,7 +380,7 @@ TEST (ChannelPrograms, MasterEditSyncsTheChannelPrograms)
     state.syncChannelProgramsFromMaster();
     EXPECT_EQ (state.parameterTable.getValue (11), 0) << "0 counts as program 1: channel 1 is left alone";
     EXPECT_EQ (state.channelProgram[1], 300);
-    EXPECT_EQ (hostPairs (state), (std::vector<std::pair<int, int>> { { 30, 2 }, { 31, 44 } }));
+    EXPECT_EQ (hostPairs (state), (std::vector<std::pair<int, int>> { { MidiCntrState::wholeChangeBegins, 0 }, { 30, 2 }, { 31, 44 }, { MidiCntrState::wholeChangeEnds, 0 } }));
     EXPECT_TRUE (state.parameterEvents.isEmpty());
     for (int ch = 2; ch < 16; ++ch)
         EXPECT_EQ (state.channelProgram[ch], 1) << "a part too short to name channel " << ch;

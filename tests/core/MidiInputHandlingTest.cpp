@@ -195,7 +195,7 @@ TEST_F (MidiInputHandling, MasterEditOfProgramsMovesTheChannelPrograms)
     EXPECT_EQ (state->channelProgram[1], 300);
     EXPECT_EQ (state->parameterTable.getValue (27), 300);
     EXPECT_EQ (state->channelProgram[2], 1) << "the edit replaced the part that named 400";
-    EXPECT_EQ (hostPairs(), (std::vector<std::pair<int, int>> { { 30, 2 }, { 31, 44 } }));
+    EXPECT_EQ (hostPairs(), (std::vector<std::pair<int, int>> { { MidiCntrState::wholeChangeBegins, 0 }, { 30, 2 }, { 31, 44 }, { MidiCntrState::wholeChangeEnds, 0 } }));
     EXPECT_EQ (state->parameterEvents.size(), 0);
 }
 

@@ -72,7 +72,8 @@ struct PlainListener : juce::AudioProcessorListener
 {
     void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { ++reports; }
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-    int reports = 0;
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++gestures; }
+    int reports = 0, gestures = 0;
 };
 
 /** A change as a whole, made on a fresh processor. */
@@ -187,6 +188,7 @@ TEST_P (WholeChangeReport, Vst3HostRereadsEveryValueOnceAndIsToldNoneSingly)
         expectedSent = sentBy (plain, change.make);
         plain.removeListener (&wrapper);
         EXPECT_GT (wrapper.reports, 0) << "without a VST3 controller values are still reported singly";
+        EXPECT_EQ (wrapper.gestures, 0) << "a change as a whole is no edit of the player's";
     }
 
     const ScopedModuleType type (juce::AudioProcessor::wrapperType_VST3);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 #include <dlfcn.h>
+#include <map>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -79,7 +80,7 @@ private:
     juce::AudioPluginInstance& plugin;
 };
 
-/** Every parameter change the plug-in reports to its host. */
+/** Every parameter change the plug-in reports to its host, and its change gestures. */
 class HostChanges : public juce::AudioProcessorListener
 {
 public:
@@ -89,22 +90,55 @@ public:
         changes.push_back ({ index, value });
     }
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        gestures.push_back ({ index, true });
+    }
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        gestures.push_back ({ index, false });
+    }
 
     std::vector<std::pair<int, float>> take()
     {
         const std::lock_guard<std::mutex> guard (lock);
         return changes;
     }
+    /** Each parameter's gestures since the last clear: begun (true) and ended (false), in order. */
+    std::vector<std::pair<int, bool>> takeGestures()
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        return gestures;
+    }
     void clear()
     {
         const std::lock_guard<std::mutex> guard (lock);
         changes.clear();
+        gestures.clear();
     }
 
 private:
     std::mutex lock;
     std::vector<std::pair<int, float>> changes;
+    std::vector<std::pair<int, bool>> gestures;
 };
+
+/** The parameters whose gesture is open after these begins and ends; an end without its
+    begin makes the index negative. */
+std::map<int, int> openGestures (const std::vector<std::pair<int, bool>>& gestures)
+{
+    std::map<int, int> open;
+    for (const auto& [index, begins] : gestures)
+    {
+        auto& depth = open[index];
+        depth = begins ? depth + 1 : depth - 1;
+        if (depth == 0)
+            open.erase (index);
+    }
+    return open;
+}
 
 juce::StringArray byteTokens (const juce::String& text)
 {
@@ -498,6 +532,11 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
         moveTo (num (1), num (2));
         button (1, true);
     }
+    else if (command == "move" && args.size() == 3)
+    {
+        moveTo (num (1), num (2));
+        pump (150);
+    }
     else if (command == "release" && args.size() == 3)
     {
         moveTo (num (1), num (2));
@@ -615,6 +654,29 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
                      return false;
                  }))
             s.fail ("the host was not told of " + args[1] + (args.size() == 3 ? " = " + args[2] : juce::String()));
+    }
+    else if (command == "expect-gesture-open" && args.size() == 2)
+    {
+        // The host counts the parameter as held by the player now.
+        auto* p = s.parameterNamed (args[1]);
+        if (p == nullptr)
+            s.fail ("no parameter named " + args[1]);
+        else if (openGestures (s.host.takeGestures()).count (p->getParameterIndex()) == 0)
+            s.fail ("no change gesture of " + args[1] + " is open");
+    }
+    else if (command == "expect-gestures-ended")
+    {
+        // Gestures began since the mark, and every one has ended (an edit's end: its
+        // release, or a short rest after the wheel, keys or the instrument).
+        if (s.host.takeGestures().empty())
+            s.fail ("no change gesture began since the mark");
+        else if (! waitFor (2000, [&] { return openGestures (s.host.takeGestures()).empty(); }))
+        {
+            juce::StringArray open;
+            for (const auto& [index, depth] : openGestures (s.host.takeGestures()))
+                open.add (s.instance->getParameters()[index]->getName (64) + (depth < 0 ? " (ended, never begun)" : ""));
+            s.fail ("change gestures still open: " + open.joinIntoString (", "));
+        }
     }
     else if ((command == "expect-changed" || command == "expect-unchanged") && (args.size() == 5 || args.size() == 6))
     {
