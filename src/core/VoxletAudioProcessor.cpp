@@ -2,6 +2,7 @@
 
 #include "core/BankChunk.h"
 #include "core/ProgramChunk.h"
+#include "platform/MessageThreadAccess.h"
 #include "storage/FileMan.h"
 
 // The host sees the parameter table through JUCE's index-based parameter calls.
@@ -17,22 +18,6 @@ ModuleKind moduleForWrapper (juce::AudioProcessor::WrapperType type)
 /** How long after a restore a host's program call for the restored index is still
     taken as part of the restore. */
 constexpr juce::uint32 restoreProgramWindowMs = 1000;
-
-/** Runs what adds or removes a change listener where the framework allows it: on the
-    message thread, or from a host's thread (a VST3 module on Linux runs a message thread
-    of its own) holding the message manager's lock. */
-void whereListenersMayChange (const std::function<void()>& change)
-{
-    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
-    if (messageManager == nullptr || messageManager->currentThreadHasLockedMessageManager())
-    {
-        change();
-        return;
-    }
-
-    const juce::MessageManagerLock lock;
-    change();
-}
 } // namespace
 
 juce::AudioProcessor::BusesProperties VoxletAudioProcessor::stereoBuses()
@@ -50,7 +35,7 @@ VoxletAudioProcessor::VoxletAudioProcessor (EditorFactory factory)
 {
     setDefaultPosition (positionInfo);
 
-    whereListenersMayChange ([this] { cntrState.handlerComp->addChangeListener (this); });
+    runWithMessageThreadAccess ([this] { cntrState.handlerComp->addChangeListener (this); });
     clockBuffer.ensureSize (2048);
     instrumentScratch.ensureSize (256);
 
@@ -70,7 +55,7 @@ VoxletAudioProcessor::VoxletAudioProcessor (EditorFactory factory)
 VoxletAudioProcessor::~VoxletAudioProcessor()
 {
     // No change message or rest look can reach the processor from here on.
-    whereListenersMayChange ([this]
+    runWithMessageThreadAccess ([this]
     {
         restTimer.stopTimer();
         if (cntrState.handlerComp != nullptr)

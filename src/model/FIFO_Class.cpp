@@ -1,8 +1,10 @@
 #include "model/FIFO_Class.h"
 
+#include "platform/MessageThreadAccess.h"
+
 FIFO_Class::~FIFO_Class()
 {
-    removeAllChangeListeners();
+    runWithMessageThreadAccess ([this] { removeAllChangeListeners(); });
 }
 
 void FIFO_Class::storeReply (const juce::MemoryBlock& message)

@@ -93,7 +93,8 @@ TEST (ProcessorOnHostThread, BuiltAndDeletedOffTheMessageThreadItListensWhereThe
 
     onHostThread ([&] { processor.reset(); });
 
-    EXPECT_FALSE (log.text().contains ("juce_ChangeBroadcaster.cpp")) << "debug builds assert on a listener changed off the message thread";
+    const auto text = log.text();
+    EXPECT_FALSE (text.contains ("juce_ChangeBroadcaster.cpp")) << text;
 }
 
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE
