@@ -7,6 +7,7 @@
 #include "pages/library/Plugin_Bank.h"
 #include "storage/FileMan.h"
 #include "storage/LibraryFile.h"
+#include "support/KeyPresses.h"
 #include "support/TestSupport.h"
 #include "widgets/KeyPlayClass.h"
 #include "widgets/WinMovCan.h"
@@ -174,14 +175,6 @@ TEST_F (LibraryFixture, WhileAQuestionIsOpenNothingElseOfTheWindowTakesAPress)
 
 TEST_F (LibraryFixture, ReturnPressesTheQuestionsDefaultButtonAndEscapeItsCancel)
 {
-    // A key as the window hands it on: from the focused component up through its parents.
-    const auto pressKey = [] (juce::Component& focused, int keyCode)
-    {
-        for (auto* c = &focused; c != nullptr; c = c->getParentComponent())
-            if (c->keyPressed (juce::KeyPress (keyCode)))
-                return true;
-        return false;
-    };
     LibClass panel (processor, folder.getChildFile ("Library.zq6_arrlib"));
     auto& library = panel.fileList.library;
 

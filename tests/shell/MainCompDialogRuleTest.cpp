@@ -10,6 +10,7 @@
 #include "shell/AboutPanel.h"
 #include "pages/PageMouse.h"
 #include "support/EditorOnZq6.h"
+#include "support/KeyPresses.h"
 #include "support/TestSupport.h"
 #include "widgets/StsBut.h"
 
@@ -168,15 +169,6 @@ void pressAt (MainComp& main, juce::Point<int> point)
         button->triggerClick();
     else
         PageMouse (main).click (point);
-}
-
-/** A key as the window hands it on: from the focused component up through its parents. */
-bool pressKey (juce::Component& focused, const juce::KeyPress& key)
-{
-    for (auto* c = &focused; c != nullptr; c = c->getParentComponent())
-        if (c->keyPressed (key))
-            return true;
-    return false;
 }
 
 /** Runs the message loop until the case's dialog is closed, at most 400 ms (the transfer

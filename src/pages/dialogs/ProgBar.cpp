@@ -164,18 +164,17 @@ void ProgBar::resized()
     placeCancel();
 }
 
-void ProgBar::pressCancel()
+bool ProgBar::pressCancel()
 {
-    if (cancelButton.isVisible())
-        cancelButton.sendClick();
+    if (! cancelButton.isVisible())
+        return false;
+    cancelButton.sendClick();
+    return true;
 }
 
 bool ProgBar::keyPressed (const juce::KeyPress& key)
 {
-    if (! key.isKeyCode (juce::KeyPress::escapeKey))
-        return false;
-    pressCancel();
-    return true;
+    return key.isKeyCode (juce::KeyPress::escapeKey) && pressCancel();
 }
 
 void ProgBar::buttonClicked (StsBut* button, int)

@@ -30,8 +30,9 @@ public:
     /** The progress bar back to width 1 at its place. */
     void resetProgress();
 
-    /** CANCEL, as a press of it, while it shows; Escape here and in the ID fields. */
-    void pressCancel();
+    /** CANCEL, as a press of it, while it shows (Escape here and in the ID fields); false
+        when it does not show (the read-back form), so Escape goes on to the opener. */
+    bool pressCancel();
 
     void buttonClicked (StsBut* button, int buttonId) override;
     void paint (juce::Graphics& g) override;

@@ -109,9 +109,7 @@ bool RecTrn::keyPressed (const juce::KeyPress& key)
     if (! key.isKeyCode (juce::KeyPress::escapeKey))
         return false;
 
-    if (progBar != nullptr)
-        progBar->pressCancel();
-    else if (exitButton.isVisible())
+    if ((progBar == nullptr || ! progBar->pressCancel()) && exitButton.isVisible())
         exitButton.sendClick();
     return true;
 }
