@@ -62,6 +62,14 @@ juce::StringArray visibleTexts (const juce::OwnedArray<LibBut>& row)
     return texts;
 }
 
+LibBut& buttonOf (juce::OwnedArray<LibBut>& row, int command)
+{
+    for (auto* b : row)
+        if (b->command == command)
+            return *b;
+    return *row.getFirst();
+}
+
 struct LibraryFixture : ::testing::Test
 {
     void SetUp() override { folder.createDirectory(); }
@@ -102,14 +110,6 @@ TEST_F (LibraryFixture, ManagerOpensOnThePresetBankWithOnlyTheBankFileButtons)
     };
     EXPECT_TRUE (pressAt (19.0f));
     EXPECT_FALSE (pressAt (20.0f));
-}
-
-LibBut& buttonOf (juce::OwnedArray<LibBut>& row, int command)
-{
-    for (auto* b : row)
-        if (b->command == command)
-            return *b;
-    return *row.getFirst();
 }
 
 TEST_F (LibraryFixture, WhileAQuestionIsOpenNothingElseOfTheWindowTakesAPress)
