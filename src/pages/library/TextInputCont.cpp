@@ -105,6 +105,12 @@ void TextInputCont::pressCancel()
         okButton.sendClick();
 }
 
+void TextInputCont::focusGained (FocusChangeType)
+{
+    if (editor.isVisible() && editor.isShowing())
+        editor.grabKeyboardFocus();
+}
+
 bool TextInputCont::keyPressed (const juce::KeyPress& key)
 {
     if (key.isKeyCode (juce::KeyPress::returnKey))

@@ -42,6 +42,8 @@ public:
     void mouseUp (const juce::MouseEvent&) override {}
     void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (backgroundColour)); }
     bool keyPressed (const juce::KeyPress& key) override;
+    /** A click on the question or a button leaves a name being typed its field. */
+    void focusGained (FocusChangeType) override;
     void resized() override;
     void libButClicked (LibBut* button, int command) override;
 
