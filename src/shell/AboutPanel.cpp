@@ -68,6 +68,18 @@ void AboutPanel::mouseDown (const juce::MouseEvent&)
     sendChangeMessage();
 }
 
+bool AboutPanel::keyPressed (const juce::KeyPress& key)
+{
+    if (! key.isKeyCode (juce::KeyPress::escapeKey))
+        return false;
+
+    if (scanPanel != nullptr && scanPanel->isVisible())
+        scanPanel->stop();
+    else
+        sendChangeMessage();
+    return true;
+}
+
 void AboutPanel::timerCallback()
 {
     timerRunning = false;

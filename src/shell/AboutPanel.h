@@ -23,6 +23,8 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override {}
     void mouseDown (const juce::MouseEvent&) override;
+    /** Escape does what a click does: on the scan's warning while it shows, else on the panel. */
+    bool keyPressed (const juce::KeyPress& key) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void timerCallback() override;
 

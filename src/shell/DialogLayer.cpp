@@ -4,7 +4,8 @@
 
 /** In front of every child of the host: takes the points the layer blocks and swallows
     the presses and wheels that reach it. While a dialog is open it holds the keyboard
-    focus, so keys go on to its parents only, never to a page; otherwise it wants none. */
+    focus and hands the keys to the top dialog (Escape presses its closing control), so
+    they never reach a page; otherwise it wants none. */
 class DialogLayer::Shield final : public juce::Component,
                                   private juce::FocusChangeListener
 {
@@ -28,6 +29,13 @@ public:
     // The wheel would otherwise go on to the host and its parents.
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override {}
     void mouseMagnify (const juce::MouseEvent&, float) override {}
+
+    // What the dialog does not take goes on to the host and its parents, as before.
+    bool keyPressed (const juce::KeyPress& key) override
+    {
+        auto* top = layer.getTopDialog();
+        return top != nullptr && top->keyPressed (key);
+    }
 
 private:
     // Whatever takes the focus while a dialog is open (a click that the host's window

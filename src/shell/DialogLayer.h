@@ -11,7 +11,9 @@
     front of every other child, whatever brings itself to the front; while one is open,
     nothing else of the component takes the mouse, the wheel or the keys. A transparent
     shield in front of everything takes them, except over the top dialog; it holds the
-    keyboard focus while a dialog is open and hands it back when the last one closes.
+    keyboard focus while a dialog is open, hands the keys it gets to the top dialog (whose
+    keyPressed makes Escape do what its closing control does) and hands the focus back
+    when the last one closes.
     The shield can take other points too (alsoBlocks). Message thread. */
 class DialogLayer
 {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "core/VoxletAudioProcessor.h"
+#include "pages/PageMouse.h"
 #include "pages/library/LibClass.h"
 #include "pages/library/Lib_Manager_Comp.h"
 #include "pages/library/Plugin_Bank.h"
 #include "storage/FileMan.h"
 #include "storage/LibraryFile.h"
+#include "support/KeyPresses.h"
 #include "support/TestSupport.h"
+#include "widgets/KeyPlayClass.h"
+#include "widgets/WinMovCan.h"
 
 namespace
 {
@@ -58,6 +62,14 @@ juce::StringArray visibleTexts (const juce::OwnedArray<LibBut>& row)
     return texts;
 }
 
+LibBut& buttonOf (juce::OwnedArray<LibBut>& row, int command)
+{
+    for (auto* b : row)
+        if (b->command == command)
+            return *b;
+    return *row.getFirst();
+}
+
 struct LibraryFixture : ::testing::Test
 {
     void SetUp() override { folder.createDirectory(); }
@@ -98,6 +110,119 @@ TEST_F (LibraryFixture, ManagerOpensOnThePresetBankWithOnlyTheBankFileButtons)
     };
     EXPECT_TRUE (pressAt (19.0f));
     EXPECT_FALSE (pressAt (20.0f));
+}
+
+TEST_F (LibraryFixture, WhileAQuestionIsOpenNothingElseOfTheWindowTakesAPress)
+{
+    // The preset bank's RENAME and the library's ADD CURRENT ask for a name; every other
+    // button of the window, the close button and the list under the question do
+    // nothing until it is answered.
+    for (const bool libraryTab : { false, true })
+    {
+        SCOPED_TRACE (libraryTab ? "library" : "preset bank");
+        Lib_Manager_Comp manager (&processor);
+        manager.setSize (900, 620);
+        manager.setVisible (true);
+        ChangeCounter changes;
+        manager.addChangeListener (&changes);
+        PageMouse mouse (manager);
+        const auto centreOf = [&manager] (const juce::Component& c) { return manager.getLocalArea (c.getParentComponent(), c.getBounds()).getCentre(); };
+
+        if (libraryTab)
+            manager.showLibraryTab();
+        auto& list = libraryTab ? static_cast<ArrangementListView&> (manager.libraryPanel->fileList)
+                                : static_cast<ArrangementListView&> (manager.bankPanel->list);
+        pressRow (list, 1);
+        auto& row = libraryTab ? manager.libraryButtons : manager.presetButtons;
+        mouse.click (centreOf (buttonOf (row, libraryTab ? libAddCurrent : libRename)));
+        auto* question = (libraryTab ? manager.libraryPanel->questionBox : manager.bankPanel->questionBox).get();
+        ASSERT_NE (question, nullptr);
+        ASSERT_TRUE (question->isVisible());
+        const auto asked = question->getQuestion();
+
+        std::vector<juce::Point<int>> presses;
+        for (auto* b : row)
+            if (b->isVisible())
+                presses.push_back (centreOf (*b));
+        presses.push_back (centreOf (*manager.tabButtons[0]));      // DONE
+        presses.push_back (centreOf (*manager.windowButtons));      // close, minimise
+        presses.push_back (centreOf (*manager.keyPlayer));
+        presses.push_back ({ 60, 10 });                             // the title strip
+        for (const auto p : presses)
+        {
+            mouse.click (p);
+            manager.mouseWheelMove ({ juce::Desktop::getInstance().getMainMouseSource(), p.toFloat(), {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                      &manager, &manager, juce::Time::getCurrentTime(), p.toFloat(), juce::Time::getCurrentTime(), 1, false },
+                                    {});
+            EXPECT_TRUE (question->isVisible()) << p.toString();
+            EXPECT_EQ (question->getQuestion(), asked) << p.toString();
+        }
+        pumpMessages();
+        EXPECT_TRUE (dialogs.titles.isEmpty()) << dialogs.titles.joinIntoString (", ");
+        EXPECT_EQ (changes.count, 0);
+        EXPECT_EQ (manager.resultCode, 0);
+        EXPECT_FALSE (manager.dragging);
+
+        // Its own CANCEL answers it, and the window takes presses again.
+        mouse.click (centreOf (question->cancelButton));
+        EXPECT_FALSE (question->isVisible());
+        mouse.click (centreOf (*manager.tabButtons[0]));
+        pumpMessages();
+        EXPECT_EQ (manager.resultCode, libWindowDone);
+        manager.removeChangeListener (&changes);
+    }
+}
+
+TEST_F (LibraryFixture, ReturnPressesTheQuestionsDefaultButtonAndEscapeItsCancel)
+{
+    LibClass panel (processor, folder.getChildFile ("Library.zq6_arrlib"));
+    auto& library = panel.fileList.library;
+
+    struct Case
+    {
+        const char* what;
+        int command;        // asked on the selected entry (2, "Meat")
+        bool fromField;
+        int key;
+        juce::String nameAfter;
+        int entriesAfter;
+    };
+    const Case cases[] = {
+        { "rename, Return in the field", libRename, true, juce::KeyPress::returnKey, "Fish", 5 },
+        { "rename, Escape in the field", libRename, true, juce::KeyPress::escapeKey, "Meat", 5 },
+        { "rename, Return on the box", libRename, false, juce::KeyPress::returnKey, "Fish", 5 },
+        { "delete, Escape", libDelete, false, juce::KeyPress::escapeKey, "Meat", 5 },
+        { "delete, Return", libDelete, false, juce::KeyPress::returnKey, "Synths", 4 },
+        { "save changes, Escape", libClearAll, false, juce::KeyPress::escapeKey, "Meat", 5 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        library.loadData (LibraryFile::buildDefaultImage());
+        library.modified = true;
+        panel.fileList.rebuildRows();
+        pressRow (panel.fileList, 2);
+        ASSERT_EQ (library.getName (2), "Meat");
+
+        panel.runCommand (c.command);
+        ASSERT_NE (panel.questionBox, nullptr);
+        ASSERT_TRUE (panel.questionBox->isVisible());
+        panel.questionBox->editor.setText ("Fish");
+        EXPECT_TRUE (pressKey (c.fromField ? static_cast<juce::Component&> (panel.questionBox->editor) : *panel.questionBox, c.key));
+        pumpMessages();
+        EXPECT_FALSE (panel.questionBox->isVisible());
+        EXPECT_EQ (library.size(), c.entriesAfter);
+        EXPECT_EQ (library.getName (2), c.nameAfter);
+    }
+    EXPECT_TRUE (dialogs.titles.isEmpty()) << "Escape on \"Save changes?\" saves nothing";
+
+    // A notice's lone OK answers both keys.
+    for (const auto key : { juce::KeyPress::returnKey, juce::KeyPress::escapeKey })
+    {
+        panel.showMessage ("Told.");
+        EXPECT_TRUE (pressKey (*panel.questionBox, key));
+        EXPECT_FALSE (panel.questionBox->isVisible());
+    }
 }
 
 TEST_F (LibraryFixture, DoneAndTheCloseButtonBothGiveTheCloseCode)

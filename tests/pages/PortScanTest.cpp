@@ -125,24 +125,32 @@ TEST (MIDI_scan, WithoutAnAnswerItWarnsUntilClickedAndKeepsThePortsOfBefore)
         Announcements owner;
         about.addChangeListener (&owner);
 
-        ASSERT_TRUE (runScan (about));
-        ASSERT_NE (about.scanPanel, nullptr);
-        auto& scan = *about.scanPanel;
-        EXPECT_TRUE (scan.isVisible());
-        EXPECT_TRUE (scan.getLogic().isNotConnected());
-        EXPECT_EQ (scan.getBounds(), juce::Rectangle<int> (214, 79, 600, 100));
-        EXPECT_TRUE (state.scanRunning.load()) << "the scan runs until its warning is clicked";
-        EXPECT_EQ (owner.count, 0);
-        EXPECT_EQ (state.portNames[0], "Silent");
-        EXPECT_EQ (state.portNames[1], "Silent");
-        EXPECT_TRUE (state.ports->inputOpen.load() && state.ports->outputOpen.load());
+        // The warning goes with a click on it, or with Escape, which does what that click does.
+        for (const bool byEscape : { false, true })
+        {
+            SCOPED_TRACE (byEscape ? "Escape" : "click");
+            ASSERT_TRUE (runScan (about));
+            ASSERT_NE (about.scanPanel, nullptr);
+            auto& scan = *about.scanPanel;
+            EXPECT_TRUE (scan.isVisible());
+            EXPECT_TRUE (scan.getLogic().isNotConnected());
+            EXPECT_EQ (scan.getBounds(), juce::Rectangle<int> (214, 79, 600, 100));
+            EXPECT_TRUE (state.scanRunning.load()) << "the scan runs until its warning is clicked";
+            EXPECT_EQ (owner.count, byEscape ? 1 : 0);
+            EXPECT_EQ (state.portNames[0], "Silent");
+            EXPECT_EQ (state.portNames[1], "Silent");
+            EXPECT_TRUE (state.ports->inputOpen.load() && state.ports->outputOpen.load());
 
-        scan.mouseDown ({ juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                          &scan, &scan, juce::Time::getCurrentTime(), {}, juce::Time::getCurrentTime(), 1, false });
-        pumpMessages (20);
-        EXPECT_FALSE (state.scanRunning.load());
-        EXPECT_EQ (about.scanPanel, nullptr);
-        EXPECT_EQ (owner.count, 1);
+            if (byEscape)
+                EXPECT_TRUE (about.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)));
+            else
+                scan.mouseDown ({ juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                  &scan, &scan, juce::Time::getCurrentTime(), {}, juce::Time::getCurrentTime(), 1, false });
+            pumpMessages (20);
+            EXPECT_FALSE (state.scanRunning.load());
+            EXPECT_EQ (about.scanPanel, nullptr);
+            EXPECT_EQ (owner.count, byEscape ? 2 : 1);
+        }
 
         // Ended from outside, a scan goes at once and so does its flag.
         about.showScan (true);

@@ -5,6 +5,7 @@
 #include "pages/dialogs/RenameCnt.h"
 #include "pages/dialogs/WriteSnd.h"
 #include "pages/DialogTestSupport.h"
+#include "support/KeyPresses.h"
 #include "support/SimulatedZq6.h"
 #include "widgets/ControlEvent.h"
 #include "widgets/LCD_Comp.h"
@@ -230,6 +231,19 @@ TEST_F (WriteDialogFixture, ANackDuringTheReadBackKeepsThePluginsCopyOfTheSlot)
     pumpMessages (50);
     EXPECT_TRUE (pendingKinds().empty());
     EXPECT_EQ (stored (*state, 138, 4100), before) << "the NACK must not empty the slot";
+}
+
+TEST_F (WriteDialogFixture, EscapeDuringTheReadBackIsTheDialogsCancel)
+{
+    // The read-back window, which holds the keyboard focus, shows no CANCEL: Escape goes
+    // on to the dialog, whose CANCEL closes it.
+    auto& d = openDialog (11, 20);
+    ProgBar readBack (*state, ProgBar::readBackWidth, ProgBar::readBackHeight);
+    d.addAndMakeVisible (readBack);
+    readBack.setUp (138, 2012, BulkTransferEngine::readBackForm);
+    EXPECT_TRUE (pressKey (readBack, juce::KeyPress::escapeKey));
+    EXPECT_EQ (pendingKinds(), std::vector<int> { 13 });
+    d.removeChildComponent (&readBack);
 }
 
 TEST_F (WriteDialogFixture, RenameCancelKeepsTheName)

@@ -10,7 +10,12 @@ struct Recorder : juce::Component
 {
     void mouseDown (const juce::MouseEvent&) override { ++presses; }
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override { ++wheels; }
-    int presses = 0, wheels = 0;
+    bool keyPressed (const juce::KeyPress& key) override
+    {
+        ++keys;
+        return key.isKeyCode (juce::KeyPress::escapeKey);
+    }
+    int presses = 0, wheels = 0, keys = 0;
 };
 
 /** A host laid out as the editor does it: the layer follows its size and its children. */
@@ -139,4 +144,25 @@ TEST (DialogLayer, ADeletedDialogNoLongerBlocks)
     dialog.reset();
     EXPECT_EQ (host.layer->getNumOpen(), 0);
     EXPECT_EQ (host.getComponentAt (juce::Point<int> (5, 5)), &host.page);
+}
+
+TEST (DialogLayer, TheShieldHandsTheKeysItHoldsToTheTopDialog)
+{
+    Host host;
+    auto& shield = host.layer->getShield();
+    const juce::KeyPress escape (juce::KeyPress::escapeKey), letter ('a');
+    EXPECT_FALSE (shield.keyPressed (escape)) << "no dialog: the key goes on";
+
+    host.dialog.setVisible (true);
+    host.secondDialog.setVisible (true);
+    host.layer->open (host.dialog, belowBar);
+    host.layer->open (host.secondDialog, centred);
+    EXPECT_TRUE (shield.keyPressed (escape));
+    EXPECT_FALSE (shield.keyPressed (letter)) << "what the dialog does not take goes on to the host";
+    EXPECT_EQ (host.secondDialog.keys, 2);
+    EXPECT_EQ (host.dialog.keys + host.page.keys + host.forwardPage.keys, 0);
+
+    host.layer->close (host.secondDialog);
+    EXPECT_TRUE (shield.keyPressed (escape));
+    EXPECT_EQ (host.dialog.keys, 1);
 }

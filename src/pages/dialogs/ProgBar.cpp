@@ -1,6 +1,7 @@
 #include "pages/dialogs/ProgBar.h"
 
 #include "core/MidiCntrState.h"
+#include "frame/ClosingControl.h"
 
 namespace
 {
@@ -42,6 +43,9 @@ ProgBar::ProgBar (MidiCntrState& state, int width, int height)
     toLabel.setText ("To ID#", juce::dontSendNotification);
     makeIdField (fromField);
     makeIdField (toField);
+    // A field keeps Return (its text is read on START) but not the way out.
+    fromField.onEscapeKey = [this] { pressCancel(); };
+    toField.onEscapeKey = [this] { pressCancel(); };
 
     barBackground.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff767681));
     barBackground.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xff9b9ba6));
@@ -141,11 +145,36 @@ void ProgBar::showEngineState()
 
     startButton.setVisible (engine.startVisible);
     cancelButton.setVisible (engine.cancelVisible);
-    cancelButton.setButtonBounds (engine.cancelBounds.getX(), engine.cancelBounds.getY(),
-                                  engine.cancelBounds.getWidth(), engine.cancelBounds.getHeight());
+    placeCancel();
 
     if (engine.form == BulkTransferEngine::dialogForm)
         progressBar.setBounds (engine.progressBounds);
+}
+
+void ProgBar::placeCancel()
+{
+    // The read-back form shows no CANCEL; the dialog form keeps it in view.
+    const auto place = engine.form == BulkTransferEngine::dialogForm ? ClosingControl::place (engine.cancelBounds, getLocalBounds())
+                                                                      : engine.cancelBounds;
+    cancelButton.setButtonBounds (place.getX(), place.getY(), place.getWidth(), place.getHeight());
+}
+
+void ProgBar::resized()
+{
+    placeCancel();
+}
+
+bool ProgBar::pressCancel()
+{
+    if (! cancelButton.isVisible())
+        return false;
+    cancelButton.sendClick();
+    return true;
+}
+
+bool ProgBar::keyPressed (const juce::KeyPress& key)
+{
+    return key.isKeyCode (juce::KeyPress::escapeKey) && pressCancel();
 }
 
 void ProgBar::buttonClicked (StsBut* button, int)

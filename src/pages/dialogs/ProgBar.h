@@ -30,9 +30,15 @@ public:
     /** The progress bar back to width 1 at its place. */
     void resetProgress();
 
+    /** CANCEL, as a press of it, while it shows (Escape here and in the ID fields); false
+        when it does not show (the read-back form), so Escape goes on to the opener. */
+    bool pressCancel();
+
     void buttonClicked (StsBut* button, int buttonId) override;
     void paint (juce::Graphics& g) override;
-    void resized() override {}
+    /** CANCEL stays inside the dialog form at every size. */
+    void resized() override;
+    bool keyPressed (const juce::KeyPress& key) override;
 
     StsBut& getCancelButton() noexcept { return cancelButton; }
     StsBut& getStartButton() noexcept { return startButton; }
@@ -48,6 +54,7 @@ private:
     void showEngineState();
     void layoutDialogForm();
     void layoutReadBackForm();
+    void placeCancel();
 
     BulkTransferEngine engine;
     juce::TextButton focusButton { "new button" };

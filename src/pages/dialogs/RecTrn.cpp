@@ -1,6 +1,7 @@
 #include "pages/dialogs/RecTrn.h"
 
 #include "core/MidiCntrState.h"
+#include "frame/ClosingControl.h"
 #include "pages/dialogs/ProgBar.h"
 
 RecTrn::RecTrn (MidiCntrState& s)
@@ -15,7 +16,8 @@ RecTrn::RecTrn (MidiCntrState& s)
     programsButton.setButtonBounds (100, 30, 140, 20);
     multiButton.setButtonBounds (100, 70, 140, 20);
     fxChainsButton.setButtonBounds (100, 110, 140, 20);
-    exitButton.setButtonBounds (400, 110, 100, 20);
+    const auto exit = exitPlace();
+    exitButton.setButtonBounds (exit.getX(), exit.getY(), exit.getWidth(), exit.getHeight());
 }
 
 RecTrn::~RecTrn()
@@ -97,6 +99,19 @@ void RecTrn::resized()
 {
     if (progBar != nullptr)
         progBar->setSize (getWidth(), getHeight());
+
+    const auto exit = ClosingControl::place (exitPlace(), getLocalBounds());
+    exitButton.setButtonBounds (exit.getX(), exit.getY(), exit.getWidth(), exit.getHeight());
+}
+
+bool RecTrn::keyPressed (const juce::KeyPress& key)
+{
+    if (! key.isKeyCode (juce::KeyPress::escapeKey))
+        return false;
+
+    if ((progBar == nullptr || ! progBar->pressCancel()) && exitButton.isVisible())
+        exitButton.sendClick();
+    return true;
 }
 
 void RecTrn::paint (juce::Graphics& g)

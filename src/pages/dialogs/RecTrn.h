@@ -29,8 +29,11 @@ public:
 
     void buttonClicked (StsBut* button, int buttonId) override;
     void paint (juce::Graphics& g) override;
-    /** The transfer window covers the whole dialog at every size. */
+    /** The transfer window covers the whole dialog at every size, and EXIT stays inside it. */
     void resized() override;
+    /** Escape does what the closing control does: the transfer window's CANCEL while it
+        is open, else EXIT. */
+    bool keyPressed (const juce::KeyPress& key) override;
 
     /** The transfer window while a type is chosen, else nullptr. */
     ProgBar* getTransferWindow() const noexcept { return progBar.get(); }
@@ -39,6 +42,9 @@ public:
 
 private:
     void timerCallback() override;
+
+    /** EXIT's place in a dialog that shows whole. */
+    static juce::Rectangle<int> exitPlace() noexcept { return { 400, 110, 100, 20 }; }
 
     MidiCntrState& state;
     ReceiveDialogLogic logic;

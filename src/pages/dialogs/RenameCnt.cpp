@@ -21,8 +21,22 @@ RenameCnt::RenameCnt (int x, int y, const juce::String& name)
     nameField.setInputRestrictions (maxTypedLength);
     addAndMakeVisible (nameField);
     nameField.setBounds (0, 0, boxWidth, 24);
+    // The field's own Return and Escape are the box's: they press OK and Cancel.
+    nameField.onReturnKey = [this] { okButton.sendClick(); };
+    nameField.onEscapeKey = [this] { cancelButton.sendClick(); };
 
     setBounds (x, y, boxWidth, boxHeight);
+}
+
+bool RenameCnt::keyPressed (const juce::KeyPress& key)
+{
+    if (key.isKeyCode (juce::KeyPress::returnKey))
+        okButton.sendClick();
+    else if (key.isKeyCode (juce::KeyPress::escapeKey))
+        cancelButton.sendClick();
+    else
+        return false;
+    return true;
 }
 
 void RenameCnt::paint (juce::Graphics& g)

@@ -7,7 +7,7 @@
 /** The small box in which the write dialog's user types a new name: a one-line field
     with the current name, OK and Cancel. The owner listens to both buttons (OK 1111,
     Cancel 1113), reads the field on OK and deletes the box; the box itself does
-    nothing with the text. Message thread only. */
+    nothing with the text. Return presses OK and Escape Cancel. Message thread only. */
 class RenameCnt : public juce::Component
 {
 public:
@@ -28,6 +28,8 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override {}
+    /** Return presses OK, Escape presses Cancel. */
+    bool keyPressed (const juce::KeyPress& key) override;
 
     StsBut& getOkButton() noexcept { return okButton; }
     StsBut& getCancelButton() noexcept { return cancelButton; }

@@ -1,6 +1,7 @@
 #include "pages/dialogs/WriteSnd.h"
 
 #include "core/MidiCntrState.h"
+#include "frame/ClosingControl.h"
 #include "model/ObjectNames.h"
 #include "pages/dialogs/ProgBar.h"
 #include "pages/dialogs/RenameCnt.h"
@@ -125,7 +126,10 @@ void WriteSnd::layoutChildren()
     for (int id : { (int) writeId, (int) cancelId })
         if (auto* b = getButton (id))
         {
-            b->setButtonBounds (buttonX, y, buttonWidth, buttonHeight);
+            juce::Rectangle<int> place (buttonX, y, buttonWidth, buttonHeight);
+            if (id == cancelId)
+                place = ClosingControl::place (place, getLocalBounds());
+            b->setButtonBounds (place.getX(), place.getY(), place.getWidth(), place.getHeight());
             y -= 50;
         }
 
@@ -138,10 +142,29 @@ void WriteSnd::layoutChildren()
         b->setButtonBounds (lcd->getX() + 110, belowLcd + 40, 106, buttonHeight);
 
     // The rename box and the read-back window keep their places at the display.
-    if (renameBox != nullptr)
-        renameBox->setTopLeftPosition (lcd->getX(), lcd->getY() + 10);
+    placeRenameBox();
     if (progBar != nullptr)
         progBar->setTopLeftPosition (lcd->getX() - 40, lcd->getBottom() + 120);
+}
+
+void WriteSnd::placeRenameBox()
+{
+    // Its Cancel is the way out while it is open.
+    if (renameBox != nullptr)
+        renameBox->setBounds (ClosingControl::place ({ lcd->getX(), lcd->getY() + 10, RenameCnt::boxWidth, RenameCnt::boxHeight },
+                                                     getLocalBounds()));
+}
+
+bool WriteSnd::keyPressed (const juce::KeyPress& key)
+{
+    if (renameBox != nullptr)
+        return renameBox->keyPressed (key);
+
+    if (! key.isKeyCode (juce::KeyPress::escapeKey))
+        return false;
+    if (auto* cancel = getButton (cancelId))
+        cancel->sendClick();
+    return true;
 }
 
 void WriteSnd::open (int width, int height, int mode)
@@ -239,6 +262,7 @@ void WriteSnd::openRenameBox()
         return;
 
     renameBox = std::make_unique<RenameCnt> (lcd->getX(), lcd->getY() + 10, logic.name.substring (0, WriteDialogLogic::nameLength));
+    placeRenameBox();
     addAndMakeVisible (*renameBox);
     renameBox->toFront (false);
     renameBox->getOkButton().addListener (this);

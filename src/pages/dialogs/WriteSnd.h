@@ -46,8 +46,12 @@ public:
     void buttonClicked (StsBut* button, int buttonId) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void paint (juce::Graphics& g) override;
-    /** Follows the editor's size: the children are laid out again. */
+    /** Follows the editor's size: the children are laid out again, CANCEL and the
+        rename box inside the dialog. */
     void resized() override;
+    /** Escape does what the closing control does: the rename box's Cancel while it is
+        open, else CANCEL; Return presses the rename box's OK. */
+    bool keyPressed (const juce::KeyPress& key) override;
 
     /** The rename box: opened with the display's name; OK takes its text. */
     void openRenameBox();
@@ -68,6 +72,7 @@ public:
 private:
     void timerCallback() override;
     void layoutChildren();
+    void placeRenameBox();
     void openReadBack();
     void closeReadBack();
     void showLogicOnDisplay();

@@ -115,8 +115,9 @@ void LibClass::runCommand (int command)
 void LibClass::askChoice (const juce::String& question, const juce::String& cancelText, const juce::String& okText,
                           const juce::String& noText, int command)
 {
-    TextInputCont::showOver (questionBox, *this, *this, false)
-        .setQuestion (question, {}, cancelText, okText, noText, command);
+    auto& box = TextInputCont::showOver (questionBox, *this, *this, false);
+    box.setQuestion (question, {}, cancelText, okText, noText, command);
+    box.takeFocus();
 }
 
 void LibClass::askText (const juce::String& question, const juce::String& proposed, const juce::String& cancelText,
@@ -124,7 +125,7 @@ void LibClass::askText (const juce::String& question, const juce::String& propos
 {
     auto& box = TextInputCont::showOver (questionBox, *this, *this, true);
     box.setQuestion (question, proposed, cancelText, okText, {}, command);
-    box.focusEditor();
+    box.takeFocus();
 }
 
 void LibClass::showMessage (const juce::String& text)

@@ -2,6 +2,7 @@
 
 #include "pages/library/LibClass.h"
 #include "pages/library/Plugin_Bank.h"
+#include "pages/library/QuestionShield.h"
 #include "core/StateNoteSender.h"
 #include "core/VoxletAudioProcessor.h"
 #include "storage/LibraryFile.h"
@@ -33,6 +34,10 @@ Lib_Manager_Comp::Lib_Manager_Comp (VoxletAudioProcessor* p) : processor (p)
 {
     jassert (processor != nullptr);
 
+    questionShield = std::make_unique<QuestionShield> (*this, [this]() -> juce::Component* { return getOpenQuestion(); });
+    addAndMakeVisible (*questionShield);
+    questionShield->setAlwaysOnTop (true);
+
     const auto build = [this] (juce::OwnedArray<LibBut>& row, const auto& defs)
     {
         for (const auto& def : defs)
@@ -63,6 +68,7 @@ Lib_Manager_Comp::Lib_Manager_Comp (VoxletAudioProcessor* p) : processor (p)
 
 Lib_Manager_Comp::~Lib_Manager_Comp()
 {
+    questionShield.reset();
     // The panels go first: the library panel writes its file as it goes.
     libraryPanel.reset();
     bankPanel.reset();
@@ -73,8 +79,23 @@ Lib_Manager_Comp::~Lib_Manager_Comp()
 
 void Lib_Manager_Comp::focusKeyPlayer()
 {
+    if (auto* question = getOpenQuestion())
+    {
+        if (! question->hasKeyboardFocus (true))
+            question->takeFocus();
+        return;
+    }
     if (keyPlayer != nullptr && ! hasKeyboardFocus (true))
         keyPlayer->grabKeyboardFocus();
+}
+
+TextInputCont* Lib_Manager_Comp::getOpenQuestion() const
+{
+    for (auto* box : { bankPanel != nullptr ? bankPanel->questionBox.get() : nullptr,
+                       libraryPanel != nullptr ? libraryPanel->questionBox.get() : nullptr })
+        if (box != nullptr && box->isVisible())
+            return box;
+    return nullptr;
 }
 
 void Lib_Manager_Comp::showPresetBankTab()
@@ -230,6 +251,12 @@ void Lib_Manager_Comp::resized()
     done->repaint();
     done->setAlwaysOnTop (false);
     done->setAlwaysOnTop (true);
+
+    if (questionShield != nullptr)
+    {
+        questionShield->setBounds (getLocalBounds());
+        questionShield->toFront (false);
+    }
 }
 
 void Lib_Manager_Comp::mouseMove (const juce::MouseEvent& e)

@@ -7,6 +7,8 @@
 class KeyPlayClass;
 class LibClass;
 class Plugin_Bank;
+class QuestionShield;
+class TextInputCont;
 class VoxletAudioProcessor;
 class WinMovCan;
 
@@ -14,7 +16,8 @@ class WinMovCan;
     its close button and a computer-keyboard player, the tab and command buttons, and the panel of the shown tab (the
     preset bank, or the arrangement library). It runs the buttons' commands, shows only
     the buttons whose command applies, and tells its owner by a change message with
-    resultCode 1113 when the window is to close. Message thread only. */
+    resultCode 1113 when the window is to close. While the shown panel asks a question,
+    nothing else of the window takes a press or the wheel. Message thread only. */
 class Lib_Manager_Comp : public juce::Component,
                          public LibButListener,
                          public PBM_Listener,
@@ -31,8 +34,11 @@ public:
     void showLibraryTab();
 
     /** Gives the key player the keyboard focus, unless a child of this component holds
-        it already (a name being typed); called when the window comes to the front. */
+        it already (a name being typed) or a question is open, which then takes it;
+        called when the window comes to the front. */
     void focusKeyPlayer();
+    /** The shown panel's question box while it asks, else nullptr. */
+    TextInputCont* getOpenQuestion() const;
 
     void mouseMove (const juce::MouseEvent& e) override;
     void mouseDown (const juce::MouseEvent& e) override;
@@ -61,6 +67,8 @@ public:
     juce::OwnedArray<LibBut> tabButtons, libraryButtons, presetButtons;
     std::unique_ptr<Plugin_Bank> bankPanel;
     std::unique_ptr<LibClass> libraryPanel;
+    /** In front of everything: keeps presses and the wheel from all but an open question. */
+    std::unique_ptr<QuestionShield> questionShield;
 
 private:
     /** Sets each button's visibility to its wanted one, touching only those that differ. */

@@ -119,7 +119,7 @@ void Plugin_Bank::askQuestion (const juce::String& title, const juce::String& te
 {
     auto& box = TextInputCont::showOver (questionBox, *this, *this, command != noticeCommand);
     box.setQuestion (title, text, cancelText, okText, {}, command);
-    box.focusEditor();
+    box.takeFocus();
 }
 
 void Plugin_Bank::showMessage (const juce::String& text)

@@ -15,12 +15,20 @@ TextInputCont::TextInputCont()
     editor.setScrollbarsShown (true);
     editor.setCaretVisible (true);
     editor.setPopupMenuEnabled (true);
+    // The field's own Return and Escape answer the question.
+    editor.onReturnKey = [this] { pressDefault(); };
+    editor.onEscapeKey = [this] { pressCancel(); };
 
     addAndMakeVisible (questionLabel);
     questionLabel.setFont (juce::Font (27.0f, juce::Font::plain));
     questionLabel.setJustificationType (juce::Justification::centred);
     questionLabel.setEditable (false, false);
     questionLabel.setColour (juce::Label::textColourId, juce::Colour (0xffffffffu));
+
+    // A question without a field holds the keys itself; a click on the box leaves a name
+    // being typed its focus.
+    setWantsKeyboardFocus (true);
+    setMouseClickGrabsKeyboardFocus (false);
 
     setSize (600, 400);
 }
@@ -73,10 +81,45 @@ TextInputCont& TextInputCont::showOver (std::unique_ptr<TextInputCont>& box, juc
     return *box;
 }
 
-void TextInputCont::focusEditor()
+void TextInputCont::takeFocus()
 {
-    if (editor.isVisible() && isShowing())
+    if (! isShowing())
+        return;
+    if (editor.isVisible())
         editor.grabKeyboardFocus();
+    else
+        grabKeyboardFocus();
+}
+
+void TextInputCont::pressDefault()
+{
+    if (okButton.isVisible())
+        okButton.sendClick();
+}
+
+void TextInputCont::pressCancel()
+{
+    if (cancelButton.isVisible())
+        cancelButton.sendClick();
+    else if (okButton.isVisible() && ! noButton.isVisible())
+        okButton.sendClick();
+}
+
+void TextInputCont::focusGained (FocusChangeType)
+{
+    if (editor.isVisible() && editor.isShowing())
+        editor.grabKeyboardFocus();
+}
+
+bool TextInputCont::keyPressed (const juce::KeyPress& key)
+{
+    if (key.isKeyCode (juce::KeyPress::returnKey))
+        pressDefault();
+    else if (key.isKeyCode (juce::KeyPress::escapeKey))
+        pressCancel();
+    else
+        return false;
+    return true;
 }
 
 void TextInputCont::resized()

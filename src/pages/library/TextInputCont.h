@@ -6,6 +6,7 @@
 /** The question box that the library panels lay over themselves: a question, an
     optional text to edit and up to three answer buttons (CANCEL, NO, OK or YES). It
     reports the answer to its listeners and stays open until one of them dismisses it.
+    Return presses its default button (OK or YES), Escape its CANCEL (a notice's OK).
     Message thread only. */
 class TextInputCont : public juce::Component,
                       public LibButListener,
@@ -26,8 +27,13 @@ public:
         text field; the box is made on first use and answers listener. */
     static TextInputCont& showOver (std::unique_ptr<TextInputCont>& box, juce::Component& panel,
                                     textmsgListener& listener, bool withEditor);
-    /** Gives the text field the keyboard focus when it is shown on screen. */
-    void focusEditor();
+    /** Takes the keyboard focus when it is shown on screen: into its text field, or
+        itself when it shows none, so Return and Escape answer it. */
+    void takeFocus();
+    /** The default button (OK or YES), as a press of it. */
+    void pressDefault();
+    /** CANCEL, or a notice's lone OK, as a press of it. */
+    void pressCancel();
 
     juce::String getText() const { return editor.getText(); }
     juce::String getQuestion() const { return questionLabel.getText(); }
@@ -35,7 +41,9 @@ public:
     void mouseDown (const juce::MouseEvent&) override {}
     void mouseUp (const juce::MouseEvent&) override {}
     void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (backgroundColour)); }
-    bool keyPressed (const juce::KeyPress&) override { return false; }
+    bool keyPressed (const juce::KeyPress& key) override;
+    /** A click on the question or a button leaves a name being typed its field. */
+    void focusGained (FocusChangeType) override;
     void resized() override;
     void libButClicked (LibBut* button, int command) override;
 

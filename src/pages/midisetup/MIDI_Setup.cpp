@@ -1,5 +1,6 @@
 #include "pages/midisetup/MIDI_Setup.h"
 
+#include "frame/ClosingControl.h"
 #include "widgets/PopupLookAndFeel.h"
 
 namespace
@@ -84,9 +85,27 @@ void MIDI_Setup::layoutChildren()
 
     // Plain bounds: the buttons' own text buttons keep the sizes they were built with.
     pollButton.setBounds (x0 + 646, y0 + h - 60, 50, 18);
-    okButton.setBounds (x0 + 646, y0 + h - 30, 50, 18);
+    okButton.setBounds (ClosingControl::place (okPlace(), getLocalBounds()));
     receiveButton.setBounds (x0 + 400, y0 + h - 30, 120, 18);
     transmitButton.setBounds (x0 + 646, y0 + h + 170, 120, 18);
+}
+
+juce::Rectangle<int> MIDI_Setup::okPlace() const noexcept
+{
+    return { panelBounds.getX() + 646, panelBounds.getBottom() - 30, 50, 18 };
+}
+
+void MIDI_Setup::resized()
+{
+    okButton.setBounds (ClosingControl::place (okPlace(), getLocalBounds()));
+}
+
+bool MIDI_Setup::keyPressed (const juce::KeyPress& key)
+{
+    if (! key.isKeyCode (juce::KeyPress::escapeKey))
+        return false;
+    okButton.sendClick();
+    return true;
 }
 
 void MIDI_Setup::setPortLists (const juce::StringArray& inputs, const juce::StringArray& outputs)

@@ -53,8 +53,11 @@ public:
     juce::PopupMenu buildPortMenu (int code) const;
 
     void paint (juce::Graphics& g) override;
-    void resized() override {}
+    /** OK stays inside the window at every size. */
+    void resized() override;
     void mouseDown (const juce::MouseEvent& e) override;
+    /** Escape does what OK does. */
+    bool keyPressed (const juce::KeyPress& key) override;
     void buttonClicked (StsBut* button, int id) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
@@ -76,6 +79,8 @@ public:
     std::function<void (juce::PopupMenu&, std::function<void (int)>)> runMenu;
 
 private:
+    /** OK's place in a window that shows the whole panel. */
+    juce::Rectangle<int> okPlace() const noexcept;
     void paintPortBox (juce::Graphics& g, int boxY, const juce::String& name, bool open) const;
     void paintKeyDiagram (juce::Graphics& g) const;
 

@@ -1,6 +1,7 @@
 #include "pages/vpt/VinfoPclass.h"
 
 #include "core/MidiCntrState.h"
+#include "frame/ClosingControl.h"
 #include "pages/vpt/vptGrid.h"
 #include "widgets/ControlEvent.h"
 #include "widgets/StsBut.h"
@@ -18,7 +19,8 @@ VinfoPclass::VinfoPclass (MidiCntrState* s) : state (s)
     {
         auto* b = new StsBut (captions[k].first, captions[k].second, 7, false, 12.0f, 20);
         // Close under the table, so they end inside the page above the footer band.
-        b->setButtonBounds (685 + 95 * k, 606, 80, 32);
+        const auto place = buttonPlace (k);
+        b->setButtonBounds (place.getX(), place.getY(), place.getWidth(), place.getHeight());
         b->textColour = juce::Colour (0xffffffff);
         addAndMakeVisible (b);
         b->addListener (this);
@@ -96,6 +98,20 @@ bool VinfoPclass::writeMapByteInto (ObjProgramEditClass& program, int entry, int
         return false;
 
     program.data[(size_t) position] = (char) (juce::uint8) value;
+    return true;
+}
+
+void VinfoPclass::resized()
+{
+    const auto exit = ClosingControl::place (buttonPlace (2), getLocalBounds());
+    buttons[2]->setButtonBounds (exit.getX(), exit.getY(), exit.getWidth(), exit.getHeight());
+}
+
+bool VinfoPclass::keyPressed (const juce::KeyPress& key)
+{
+    if (! key.isKeyCode (juce::KeyPress::escapeKey))
+        return false;
+    buttons[2]->sendClick();
     return true;
 }
 

@@ -44,7 +44,10 @@ public:
     void buttonClicked (StsBut* button, int id) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void paint (juce::Graphics& g) override;
-    void resized() override {}
+    /** EXIT stays inside the page at every size. */
+    void resized() override;
+    /** Escape does what EXIT does. */
+    bool keyPressed (const juce::KeyPress& key) override;
 
     vptGrid& getGrid() const noexcept { return *grid; }
     TlmCont& getValueControl() const noexcept { return *valueControl; }
@@ -59,6 +62,9 @@ public:
     int editRow = 0;
 
 private:
+    /** A button's place on a page that shows whole: close under the table. */
+    static juce::Rectangle<int> buttonPlace (int index) noexcept { return { 685 + 95 * index, 606, 80, 32 }; }
+
     MidiCntrState* state = nullptr;
     TlmCont* valueControl = nullptr;
     juce::Array<StsBut*> buttons;
