@@ -3,6 +3,8 @@
 #include "platform/PlatformClock.h"
 #include "shell/DialogLayer.h"
 
+#include <utility>
+
 namespace
 {
 constexpr uint32_t lookEveryMs = 10;
@@ -11,6 +13,14 @@ void lookForThePointersTargetAgain()
 {
     for (auto& source : juce::Desktop::getInstance().getMouseSources())
         source.triggerFakeMove();
+}
+
+/** JUCE looks for the target of a press before it hands over the press and its time: the
+    platform has set the button's modifier, the mouse is not yet dragging. */
+bool isLookingForAPressTarget()
+{
+    return juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown()
+           && ! juce::Desktop::getInstance().getMainMouseSource().isDragging();
 }
 } // namespace
 
@@ -43,7 +53,47 @@ bool PressGuard::blocks (juce::Point<int> point)
     const auto now = moment();
     if (! logic.isWatching (now) || ! logic.isNearPress (point))
         return false;
-    return logic.blocks (now, point, layer.findBeneath (point));
+
+    auto* beneath = layer.findBeneath (point);
+    // The latest time known is the previous event's; a press that waited behind the
+    // editor's work may have been made long after it. When the press takes the mouse
+    // from the shield to what lies beneath, JUCE tells its time first, in that enter:
+    // the press is judged there.
+    if (! lookingAgain && isLookingForAPressTarget() && logic.wouldBlock (now, point, beneath)
+        && juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse() != beneath)
+    {
+        pressAwaitsItsTime = true;
+        return false;
+    }
+    return logic.blocks (now, point, beneath);
+}
+
+void PressGuard::mouseEnter (const juce::MouseEvent& e)
+{
+    if (! std::exchange (pressAwaitsItsTime, false))
+        return;
+
+    noteInput (e);
+    const auto point = e.getEventRelativeTo (&host).getPosition();
+    if (logic.blocks (moment(), point, layer.findBeneath (point)))
+        lookForPressTargetAgain (e);
+}
+
+void PressGuard::lookForPressTargetAgain (const juce::MouseEvent& enter)
+{
+    auto* peer = host.getPeer();
+    if (peer == nullptr)
+        return;
+
+    // A move without the button to the press's own point, at its own time: JUCE looks
+    // for the mouse's target again and hands the press to the shield. The press keeps its
+    // point, time and button, so nothing else of it changes.
+    auto& window = peer->getComponent();
+    const auto withinPeer = window.getLocalPoint (enter.eventComponent, enter.position) * window.getDesktopScaleFactor();
+    const juce::ScopedValueSetter<bool> again (lookingAgain, true);
+    peer->handleMouseEvent (enter.source.getType(), withinPeer, juce::ModifierKeys::currentModifiers.withoutMouseButtons(),
+                            enter.pressure, enter.orientation, enter.eventTime.toMilliseconds(),
+                            { enter.rotation, enter.tiltX, enter.tiltY });
 }
 
 void PressGuard::mouseMove (const juce::MouseEvent& e)
@@ -67,6 +117,7 @@ void PressGuard::mouseDrag (const juce::MouseEvent& e)
 
 void PressGuard::mouseDown (const juce::MouseEvent& e)
 {
+    pressAwaitsItsTime = false;
     noteInput (e);
     // Presses that the shield took are not presses of a control.
     if (e.originalComponent == nullptr || e.originalComponent == &layer.getShield())
@@ -97,7 +148,8 @@ void PressGuard::mouseUp (const juce::MouseEvent& e)
 void PressGuard::look()
 {
     const auto appearedBefore = logic.hasAppeared();
-    blocks (logic.getPressPoint());
+    const auto point = logic.getPressPoint();
+    logic.blocks (moment(), point, layer.findBeneath (point));
     if (logic.hasAppeared() && ! appearedBefore)
         lookForThePointersTargetAgain();
 }

@@ -29,16 +29,19 @@ bool PressGuardLogic::isWatching (Moment now) const noexcept
            && (uint32_t) (now.input - start.input) < (uint32_t) interval;
 }
 
+bool PressGuardLogic::wouldBlock (Moment now, juce::Point<int> point, const void* beneath) const noexcept
+{
+    return isWatching (now) && isNearPress (point) && (appeared || beneath != pressTarget);
+}
+
 bool PressGuardLogic::blocks (Moment now, juce::Point<int> point, const void* beneath) noexcept
 {
-    if (! isWatching (now) || ! isNearPress (point))
+    if (! wouldBlock (now, point, beneath))
         return false;
-    if (appeared)
-        return true;
-    if (beneath == pressTarget)
-        return false;
-
-    appeared = true;
-    start = now;
+    if (! appeared)
+    {
+        appeared = true;
+        start = now;
+    }
     return true;
 }

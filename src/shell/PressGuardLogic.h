@@ -36,6 +36,9 @@ public:
     /** Whether a press at point now, which would reach beneath, is taken from it; the
         first time beneath is not the pressed target counts as its appearance. */
     bool blocks (Moment now, juce::Point<int> point, const void* beneath) noexcept;
+    /** The same answer, noting nothing: for a press whose own time is still to come,
+        which can only end the interval earlier. */
+    bool wouldBlock (Moment now, juce::Point<int> point, const void* beneath) const noexcept;
     /** Whether a press now could still be taken (the owner keeps looking while so). */
     bool isWatching (Moment now) const noexcept;
     bool isNearPress (juce::Point<int> point) const noexcept;
