@@ -67,6 +67,9 @@ public:
 
         LegibilityCheck::Glyph glyph;
         glyph.box = box;
+        // One unit of the outline is the font's height.
+        glyph.height = juce::Point<float> (0.0f, 0.0f).getDistanceFrom (juce::Point<float> (0.0f, 1.0f).transformedBy (toDevice)
+                                                                        - juce::Point<float> (0.0f, 0.0f).transformedBy (toDevice));
         glyph.overChildren = overChildren;
         size_t i = 0;
         for (int y = area.getY(); y < area.getBottom(); ++y)
@@ -189,7 +192,8 @@ juce::StringArray LegibilityCheck::run()
     juce::StringArray findings;
     checkPlaces (root, findings);
 
-    const auto picture = root.createComponentSnapshot (root.getLocalBounds(), true, 1.0f);
+    // An opaque root's snapshot comes without alpha; the pixels are read as ARGB.
+    const auto picture = root.createComponentSnapshot (root.getLocalBounds(), true, 1.0f).convertedToFormat (juce::Image::ARGB);
     std::function<void (juce::Component&)> walk = [&] (juce::Component& c) {
         if (&c != &root && ! isShowing (c))
             return;
@@ -332,7 +336,11 @@ void LegibilityCheck::checkText (juce::Component& c, const juce::Image& picture,
                 firstGone = p;
         }
         if (gone <= limit)
+        {
+            if (glyph.height < (float) minimumTextHeight)
+                ++hidden[{ &c, "too small to read (below " + juce::String (minimumTextHeight) + " px)" }];
             continue;
+        }
 
         juce::String how;
         const auto* cover = findCover (c, firstGone, glyph.overChildren, how);
@@ -351,7 +359,7 @@ void LegibilityCheck::checkText (juce::Component& c, const juce::Image& picture,
         line << "text of " << pathOf (c, &root) << " at " << root.getLocalArea (&c, c.getLocalBounds()).toString() << ": "
              << count << " of " << (int) glyphs.size() << " glyphs " << key.second;
         if (cover != &c)
-            line << " " << pathOf (*cover, &root);
+            line << " " << (cover == &root ? nameOf (root) : pathOf (*cover, &root));
         findings.add (line);
     }
 }
