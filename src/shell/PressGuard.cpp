@@ -7,8 +7,6 @@
 
 namespace
 {
-constexpr uint32_t lookEveryMs = 10;
-
 void lookForThePointersTargetAgain()
 {
     for (auto& source : juce::Desktop::getInstance().getMouseSources())
@@ -38,8 +36,7 @@ PressGuard::~PressGuard()
 
 PressGuardLogic::Moment PressGuard::moment() const
 {
-    const auto sinceLook = PlatformClock::millisecondCounter() - lastLook;
-    return { editorTime + juce::jmin (sinceLook, 2 * lookEveryMs), inputTime };
+    return { editorClock.read (PlatformClock::millisecondCounter()), inputTime };
 }
 
 void PressGuard::noteInput (const juce::MouseEvent& e)
@@ -56,14 +53,14 @@ bool PressGuard::blocks (juce::Point<int> point)
 
     auto* beneath = layer.findBeneath (point);
     // The latest time known is the previous event's; a press that waited behind the
-    // editor's work may have been made long after it. When the press takes the mouse
-    // from the shield to what lies beneath, JUCE tells its time first, in that enter:
-    // the press is judged there.
-    if (! lookingAgain && isLookingForAPressTarget() && logic.wouldBlock (now, point, beneath)
-        && juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse() != beneath)
+    // editor's work may have been made long after it. JUCE tells a press's time before
+    // it hands the press over only when the press changes the mouse's target (the old
+    // target's exit, the new one's enter): the answer here changes it, and the press is
+    // judged in that enter.
+    if (! lookingAgain && isLookingForAPressTarget() && logic.wouldBlock (now, point, beneath))
     {
         pressAwaitsItsTime = true;
-        return false;
+        return juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse() == beneath;
     }
     return logic.blocks (now, point, beneath);
 }
@@ -75,7 +72,8 @@ void PressGuard::mouseEnter (const juce::MouseEvent& e)
 
     noteInput (e);
     const auto point = e.getEventRelativeTo (&host).getPosition();
-    if (logic.blocks (moment(), point, layer.findBeneath (point)))
+    const auto taken = logic.blocks (moment(), point, layer.findBeneath (point));
+    if (taken != (e.originalComponent == &layer.getShield()))
         lookForPressTargetAgain (e);
 }
 
@@ -86,8 +84,8 @@ void PressGuard::lookForPressTargetAgain (const juce::MouseEvent& enter)
         return;
 
     // A move without the button to the press's own point, at its own time: JUCE looks
-    // for the mouse's target again and hands the press to the shield. The press keeps its
-    // point, time and button, so nothing else of it changes.
+    // for the mouse's target again, now judged on that time, and hands the press there.
+    // The press keeps its point, time and button, so nothing else of it changes.
     auto& window = peer->getComponent();
     const auto withinPeer = window.getLocalPoint (enter.eventComponent, enter.position) * window.getDesktopScaleFactor();
     const juce::ScopedValueSetter<bool> again (lookingAgain, true);
@@ -123,11 +121,11 @@ void PressGuard::mouseDown (const juce::MouseEvent& e)
     if (e.originalComponent == nullptr || e.originalComponent == &layer.getShield())
         return;
 
-    lastLook = PlatformClock::millisecondCounter();
+    editorClock.look (PlatformClock::millisecondCounter());
     logic.pressed (moment(), e.getEventRelativeTo (&host).getPosition(), e.originalComponent);
     // What the press changed at once (a button that hides and shows another in its place).
     look();
-    startTimer ((int) lookEveryMs);
+    startTimer ((int) PressGuardLogic::EditorClock::lookMs);
 }
 
 void PressGuard::mouseUp (const juce::MouseEvent& e)
@@ -140,8 +138,8 @@ void PressGuard::mouseUp (const juce::MouseEvent& e)
     look();
     if (! isTimerRunning() && logic.isWatching (moment()))
     {
-        lastLook = PlatformClock::millisecondCounter();
-        startTimer ((int) lookEveryMs);
+        editorClock.look (PlatformClock::millisecondCounter());
+        startTimer ((int) PressGuardLogic::EditorClock::lookMs);
     }
 }
 
@@ -156,13 +154,7 @@ void PressGuard::look()
 
 void PressGuard::timerCallback()
 {
-    // The editor's clock runs while it takes its input as it comes. A look that comes
-    // late was kept waiting by the editor's work, and so was the input queued meanwhile
-    // (a second press made in time): its step counts as one look's.
-    const auto now = PlatformClock::millisecondCounter();
-    const auto step = now - lastLook;
-    editorTime += step <= 2 * lookEveryMs ? step : lookEveryMs;
-    lastLook = now;
+    editorClock.look (PlatformClock::millisecondCounter());
 
     if (logic.isWatching (moment()))
     {

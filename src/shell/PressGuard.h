@@ -27,8 +27,8 @@ public:
     void mouseDrag (const juce::MouseEvent& e) override;
     /** Its release, after the control under it has acted. */
     void mouseUp (const juce::MouseEvent& e) override;
-    /** A new target of the mouse: a press that moved the mouse away from the shield
-        tells its own time here, before JUCE hands the press over. */
+    /** A new target of the mouse: a press that changed it tells its own time here,
+        before JUCE hands the press over. */
     void mouseEnter (const juce::MouseEvent& e) override;
 
 private:
@@ -41,15 +41,16 @@ private:
         mouse's target anew, so the next press meets the shield. */
     void look();
     /** Has JUCE look for the target of the press it is handing over once more, now that
-        the press's own time is known: the shield takes it. */
+        the press's own time is known. */
     void lookForPressTargetAgain (const juce::MouseEvent& enter);
 
     juce::Component& host;
     DialogLayer& layer;
     PressGuardLogic logic;
-    uint32_t editorTime = 0, lastLook = 0, inputTime = 0;
+    PressGuardLogic::EditorClock editorClock;
+    uint32_t inputTime = 0;
     juce::Point<int> lastInputPosition;
     /** A press whose target JUCE is looking for waits for its own time (the enter of
-        what lies beneath); while JUCE looks again, the time is known. */
+        its first target); while JUCE looks again, the time is known. */
     bool pressAwaitsItsTime = false, lookingAgain = false;
 };

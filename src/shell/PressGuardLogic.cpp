@@ -2,6 +2,19 @@
 
 #include <cstdlib>
 
+void PressGuardLogic::EditorClock::look (uint32_t counterMs) noexcept
+{
+    const auto step = counterMs - lastLook;
+    time += step <= 2 * lookMs ? step : lookMs;
+    lastLook = counterMs;
+}
+
+uint32_t PressGuardLogic::EditorClock::read (uint32_t counterMs) const noexcept
+{
+    // No more than a look adds, however late it comes: the clock never runs back.
+    return time + juce::jmin (counterMs - lastLook, lookMs);
+}
+
 void PressGuardLogic::pressed (Moment now, juce::Point<int> point, const void* target) noexcept
 {
     pressSeen = true;

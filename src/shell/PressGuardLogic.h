@@ -26,6 +26,24 @@ public:
         uint32_t editor = 0, input = 0;
     };
 
+    /** The editor's clock, from a millisecond counter: it runs while the editor takes its
+        input as it comes. Its owner looks every lookMs while it watches; a look that comes
+        later than two of them was held up by the editor's work, and so was the input
+        queued meanwhile, so its step counts as one look's. Read between looks, it runs on
+        for one look's time at most. */
+    class EditorClock
+    {
+    public:
+        static constexpr uint32_t lookMs = 10;
+
+        /** A look at the counter's time: the clock takes the step since the last one. */
+        void look (uint32_t counterMs) noexcept;
+        uint32_t read (uint32_t counterMs) const noexcept;
+
+    private:
+        uint32_t time = 0, lastLook = 0;
+    };
+
     explicit PressGuardLogic (int doubleClickMs) noexcept : interval (doubleClickMs) {}
 
     /** A press reached target at point. */

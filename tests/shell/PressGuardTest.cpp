@@ -76,6 +76,49 @@ TEST (PressGuardLogic, TakesOnlyTheSecondPressOfADoubleClickOnWhatTheFirstMadeAp
     }
 }
 
+TEST (PressGuardEditorClock, RunsWhileTheEditorKeepsUpCountsAHeldUpLookAsOneAndNeverRunsBack)
+{
+    // Counter times from a first look; reads between looks and looks, with the clock's
+    // time since that look.
+    struct Tick
+    {
+        uint32_t counter;
+        bool look;
+        uint32_t clock;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Tick> ticks;
+    };
+    const Case cases[] = {
+        { "looks on time", { { 10, true, 10 }, { 22, true, 22 }, { 41, true, 41 } } },
+        { "a look held up by the editor's work", { { 10, true, 10 }, { 910, true, 20 }, { 920, true, 30 } } },
+        { "read between looks", { { 4, false, 4 }, { 10, false, 10 }, { 600, false, 10 }, { 610, true, 10 } } },
+        { "read late, then a late look", { { 25, false, 10 }, { 25, true, 10 }, { 30, false, 15 } } },
+        { "read a little late, then the look", { { 15, false, 10 }, { 15, true, 15 } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        PressGuardLogic::EditorClock clock;
+        const uint32_t first = 0xfffffff0u; // the counter wraps meanwhile
+        clock.look (first);
+        const auto origin = clock.read (first);
+        uint32_t last = 0;
+        for (const auto& t : c.ticks)
+        {
+            if (t.look)
+                clock.look (first + t.counter);
+            const auto now = clock.read (first + t.counter) - origin;
+            EXPECT_EQ (now, t.clock) << t.counter;
+            EXPECT_GE (now, last) << "ran back at " << t.counter;
+            last = now;
+        }
+    }
+}
+
 struct PressGuardInEditor : EditorOnZq6, ::testing::Test
 {
     PressGuardInEditor()
