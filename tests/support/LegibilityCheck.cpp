@@ -304,25 +304,30 @@ void LegibilityCheck::checkText (juce::Component& c, const juce::Image& picture,
     for (const auto& glyph : glyphs)
     {
         const auto inkCount = (int) glyph.ink.size();
-        if (inkCount < 3)
+        if (inkCount == 0)
             continue;
+        // A glyph of one or two pixels is too little to tell what hides it; a text whose
+        // glyphs are such specks is still too small to read where it shows.
+        const auto speck = inkCount < 3;
         const auto limit = (int) ((float) inkCount * hiddenShare);
 
-        if (! c.getLocalBounds().contains (glyph.box.reduced (1)))
+        if (! speck)
         {
-            ++hidden[{ &c, "cut at its own edge" }];
-            continue;
-        }
-
-        if (glyph.overText > limit)
-        {
-            ++hidden[{ &c, "under other text of its own" }];
-            continue;
-        }
-        if (glyph.overpainted > limit)
-        {
-            ++hidden[{ &c, "painted over by its own painting" }];
-            continue;
+            if (! c.getLocalBounds().contains (glyph.box.reduced (1)))
+            {
+                ++hidden[{ &c, "cut at its own edge" }];
+                continue;
+            }
+            if (glyph.overText > limit)
+            {
+                ++hidden[{ &c, "under other text of its own" }];
+                continue;
+            }
+            if (glyph.overpainted > limit)
+            {
+                ++hidden[{ &c, "painted over by its own painting" }];
+                continue;
+            }
         }
 
         int gone = 0;
@@ -341,6 +346,8 @@ void LegibilityCheck::checkText (juce::Component& c, const juce::Image& picture,
                 ++hidden[{ &c, "too small to read (below " + juce::String (minimumTextHeight) + " px)" }];
             continue;
         }
+        if (speck)
+            continue;
 
         juce::String how;
         const auto* cover = findCover (c, firstGone, glyph.overChildren, how);

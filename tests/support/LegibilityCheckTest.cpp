@@ -111,6 +111,8 @@ TEST (LegibilityCheck, ReportsEachPlantedFaultAndPassesWhatReads)
           "glyphs cut at the edge of juce::Component" },
         { "a text too small to read", [] (Tree& t, LegibilityCheck&) { t.text ({ 10, 10, 120, 20 }, 5.0f); },
           "glyphs too small to read (below 8 px)" },
+        { "a text of specks", [] (Tree& t, LegibilityCheck&) { t.text ({ 10, 10, 120, 20 }, 2.0f); },
+          "glyphs too small to read (below 8 px)" },
         { "a text just large enough", [] (Tree& t, LegibilityCheck&) { t.text ({ 10, 10, 120, 20 }, 8.0f); }, "" },
     };
 
