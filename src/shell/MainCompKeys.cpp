@@ -5,6 +5,7 @@
 #include "frame/ShellPage.h"
 #include "pages/keys/KeyBrd.h"
 #include "shell/MainComp.h"
+#include "widgets/AppFoot.h"
 
 namespace
 {
@@ -25,6 +26,8 @@ void MainComp::buildKeysPages()
 
     // A strip left open in an earlier editor of this instance opens again.
     keyboardStrip->setVisible (state.keyboardStripOpen);
+    // Open, the strip lies over the footer's band: the footer leaves its texts out.
+    footer->setCover (keyboardStrip.get());
 }
 
 bool MainComp::isKeyboardStripOpen() const noexcept

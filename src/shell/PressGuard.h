@@ -16,7 +16,8 @@ public:
     PressGuard (juce::Component& host, DialogLayer& layer);
     ~PressGuard() override;
 
-    /** Whether a press at a point of the host is taken from what lies there now. */
+    /** Whether a press at a point of the host is taken from what lies there now (the
+        shield's hitTest, as JUCE looks for the mouse's target). */
     bool blocks (juce::Point<int> point);
 
     /** A press anywhere in the host (as a listener of its nested children). */
@@ -26,6 +27,9 @@ public:
     void mouseDrag (const juce::MouseEvent& e) override;
     /** Its release, after the control under it has acted. */
     void mouseUp (const juce::MouseEvent& e) override;
+    /** A new target of the mouse: a press that changed it tells its own time here,
+        before JUCE hands the press over. */
+    void mouseEnter (const juce::MouseEvent& e) override;
 
 private:
     void timerCallback() override;
@@ -36,10 +40,17 @@ private:
     /** Looks at the pressed point again; a control that came there makes JUCE find the
         mouse's target anew, so the next press meets the shield. */
     void look();
+    /** Has JUCE look for the target of the press it is handing over once more, now that
+        the press's own time is known. */
+    void lookForPressTargetAgain (const juce::MouseEvent& enter);
 
     juce::Component& host;
     DialogLayer& layer;
     PressGuardLogic logic;
-    uint32_t editorTime = 0, lastLook = 0, inputTime = 0;
+    PressGuardLogic::EditorClock editorClock;
+    uint32_t inputTime = 0;
     juce::Point<int> lastInputPosition;
+    /** A press whose target JUCE is looking for waits for its own time (the enter of
+        its first target); while JUCE looks again, the time is known. */
+    bool pressAwaitsItsTime = false, lookingAgain = false;
 };

@@ -2,6 +2,19 @@
 
 #include <cstdlib>
 
+void PressGuardLogic::EditorClock::look (uint32_t counterMs) noexcept
+{
+    const auto step = counterMs - lastLook;
+    time += step <= 2 * lookMs ? step : lookMs;
+    lastLook = counterMs;
+}
+
+uint32_t PressGuardLogic::EditorClock::read (uint32_t counterMs) const noexcept
+{
+    // No more than a look adds, however late it comes: the clock never runs back.
+    return time + juce::jmin (counterMs - lastLook, lookMs);
+}
+
 void PressGuardLogic::pressed (Moment now, juce::Point<int> point, const void* target) noexcept
 {
     pressSeen = true;
@@ -29,16 +42,19 @@ bool PressGuardLogic::isWatching (Moment now) const noexcept
            && (uint32_t) (now.input - start.input) < (uint32_t) interval;
 }
 
+bool PressGuardLogic::wouldBlock (Moment now, juce::Point<int> point, const void* beneath) const noexcept
+{
+    return isWatching (now) && isNearPress (point) && (appeared || beneath != pressTarget);
+}
+
 bool PressGuardLogic::blocks (Moment now, juce::Point<int> point, const void* beneath) noexcept
 {
-    if (! isWatching (now) || ! isNearPress (point))
+    if (! wouldBlock (now, point, beneath))
         return false;
-    if (appeared)
-        return true;
-    if (beneath == pressTarget)
-        return false;
-
-    appeared = true;
-    start = now;
+    if (! appeared)
+    {
+        appeared = true;
+        start = now;
+    }
     return true;
 }

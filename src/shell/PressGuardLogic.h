@@ -26,6 +26,24 @@ public:
         uint32_t editor = 0, input = 0;
     };
 
+    /** The editor's clock, from a millisecond counter: it runs while the editor takes its
+        input as it comes. Its owner looks every lookMs while it watches; a look that comes
+        later than two of them was held up by the editor's work, and so was the input
+        queued meanwhile, so its step counts as one look's. Read between looks, it runs on
+        for one look's time at most. */
+    class EditorClock
+    {
+    public:
+        static constexpr uint32_t lookMs = 10;
+
+        /** A look at the counter's time: the clock takes the step since the last one. */
+        void look (uint32_t counterMs) noexcept;
+        uint32_t read (uint32_t counterMs) const noexcept;
+
+    private:
+        uint32_t time = 0, lastLook = 0;
+    };
+
     explicit PressGuardLogic (int doubleClickMs) noexcept : interval (doubleClickMs) {}
 
     /** A press reached target at point. */
@@ -36,6 +54,9 @@ public:
     /** Whether a press at point now, which would reach beneath, is taken from it; the
         first time beneath is not the pressed target counts as its appearance. */
     bool blocks (Moment now, juce::Point<int> point, const void* beneath) noexcept;
+    /** The same answer, noting nothing: for a press whose own time is still to come,
+        which can only end the interval earlier. */
+    bool wouldBlock (Moment now, juce::Point<int> point, const void* beneath) const noexcept;
     /** Whether a press now could still be taken (the owner keeps looking while so). */
     bool isWatching (Moment now) const noexcept;
     bool isNearPress (juce::Point<int> point) const noexcept;

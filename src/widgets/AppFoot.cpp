@@ -11,7 +11,28 @@ AppFoot::AppFoot (std::unique_ptr<NoteSender> keySender)
     keyPlayer->setBounds (400, 0, 200, 20);
 }
 
-AppFoot::~AppFoot() = default;
+AppFoot::~AppFoot()
+{
+    setCover (nullptr);
+}
+
+void AppFoot::setCover (juce::Component* component)
+{
+    if (cover != nullptr)
+        cover->removeComponentListener (this);
+    cover = component;
+    if (cover != nullptr)
+        cover->addComponentListener (this);
+    repaint();
+}
+
+bool AppFoot::areTextsCovered() const
+{
+    if (cover == nullptr || ! cover->isVisible())
+        return false;
+    const juce::Rectangle<int> band (0, textArea().getY(), getWidth(), textArea().getHeight());
+    return getLocalArea (cover, cover->getLocalBounds()).intersects (band);
+}
 
 void AppFoot::setStatusText (const juce::String& text)
 {
@@ -34,6 +55,9 @@ void AppFoot::resized()
 
 void AppFoot::paint (juce::Graphics& g)
 {
+    if (areTextsCovered())
+        return;
+
     const juce::Font font ("Arial", (float) (textSize + 1), juce::Font::plain);
     g.setFont (font);
 

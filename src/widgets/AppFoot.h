@@ -10,7 +10,8 @@ class NoteSender;
     computer-keyboard player (KeyPlayClass). Clicks on it
     are swallowed. Message thread. */
 class AppFoot : public juce::Component,
-                public juce::ChangeBroadcaster
+                public juce::ChangeBroadcaster,
+                private juce::ComponentListener
 {
 public:
     /** The key player plays through the sender, which must not be null. */
@@ -32,6 +33,11 @@ public:
     /** Where the status text is drawn. */
     static juce::Rectangle<int> textArea() { return { textX, textY - 2, 500, textSize + 4 }; }
 
+    /** A component that can lie in front of the footer (the keyboard strip at the
+        editor's foot): while it lies over the band of the texts, they are left out rather
+        than shown hidden or cut. The footer follows its moves and showing; null for none. */
+    void setCover (juce::Component* component);
+
     void paint (juce::Graphics& g) override;
     void resized() override;
     void mouseMove (const juce::MouseEvent&) override {}
@@ -40,12 +46,17 @@ public:
     void mouseUp (const juce::MouseEvent&) override {}
 
 private:
+    void componentMovedOrResized (juce::Component&, bool, bool) override { repaint(); }
+    void componentVisibilityChanged (juce::Component&) override { repaint(); }
+    bool areTextsCovered() const;
+
     static constexpr int textX = 10, textY = 5, textSize = 10;
     static constexpr int minNoticeX = 120, noticeGap = 24;
 
     std::unique_ptr<KeyPlayClass> keyPlayer;
     juce::String statusText;
     juce::String noticeText;
+    juce::Component::SafePointer<juce::Component> cover;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppFoot)
 };

@@ -70,7 +70,6 @@ std::vector<LegibilityCheck::AllowedCover> intendedCovers()
 {
     return {
         { onPage, is<KeyBrd>, "the keyboard strip lies over the bottom of the page while it is open" },
-        { is<AppFoot>, is<KeyBrd>, "the keyboard strip lies at the editor's foot, over the footer band" },
         { anything, is<AboutPanel>, "the About panel lies over the whole editor while it shows" },
         { [] (auto& c) { return ! within<MIDI_Setup> (c); }, is<MIDI_Setup>,
           "the MIDI setup window lies over the whole editor, bar and footer included, while it is open" },

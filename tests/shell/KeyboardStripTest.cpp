@@ -7,6 +7,7 @@
 #include "shell/AppBar.h"
 #include "shell/MainComp.h"
 #include "shell/VoxletAudioProcessorEditor.h"
+#include "support/LegibilityCheck.h"
 #include "support/SimulatedZq6.h"
 #include "support/TestSupport.h"
 #include "widgets/AppFoot.h"
@@ -123,6 +124,21 @@ TEST_F (KeyboardStrip, TheStripFollowsTheEditorsSizeBelowTheBarAndShowsOnlyKeysT
     pumpMessages (50);
     EXPECT_FALSE (state().keyboardStripOpen);
     EXPECT_FALSE (strip().isVisible());
+}
+
+TEST_F (KeyboardStrip, DrawnSmallerItLeavesOutTheTextsItCouldNotShowReadably)
+{
+    // The velocity value (11 px at full size) and caption (10 px) read down to 8 px.
+    main().runCommand (MainComp::keyboardCommand, true);
+    struct Case { int h; size_t glyphs; };
+    for (const auto& c : { Case { 150, 0 }, Case { 200, 3 }, Case { 236, 15 } })
+    {
+        editor->setSize (452, c.h);
+        pumpMessages (30);
+        EXPECT_EQ (LegibilityCheck::recordGlyphs (strip().velocityControl).size(), c.glyphs) << c.h;
+        const auto findings = LegibilityCheck (strip()).run();
+        EXPECT_TRUE (findings.isEmpty()) << c.h << "\n" << findings.joinIntoString ("\n");
+    }
 }
 
 TEST_F (KeyboardStrip, AClickOnAKeyPlaysItsNoteOnTheCurrentChannel)

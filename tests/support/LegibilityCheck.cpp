@@ -67,6 +67,9 @@ public:
 
         LegibilityCheck::Glyph glyph;
         glyph.box = box;
+        // One unit of the outline is the font's height.
+        glyph.height = juce::Point<float> (0.0f, 0.0f).getDistanceFrom (juce::Point<float> (0.0f, 1.0f).transformedBy (toDevice)
+                                                                        - juce::Point<float> (0.0f, 0.0f).transformedBy (toDevice));
         glyph.overChildren = overChildren;
         size_t i = 0;
         for (int y = area.getY(); y < area.getBottom(); ++y)
@@ -189,7 +192,8 @@ juce::StringArray LegibilityCheck::run()
     juce::StringArray findings;
     checkPlaces (root, findings);
 
-    const auto picture = root.createComponentSnapshot (root.getLocalBounds(), true, 1.0f);
+    // An opaque root's snapshot comes without alpha; the pixels are read as ARGB.
+    const auto picture = root.createComponentSnapshot (root.getLocalBounds(), true, 1.0f).convertedToFormat (juce::Image::ARGB);
     std::function<void (juce::Component&)> walk = [&] (juce::Component& c) {
         if (&c != &root && ! isShowing (c))
             return;
@@ -300,25 +304,30 @@ void LegibilityCheck::checkText (juce::Component& c, const juce::Image& picture,
     for (const auto& glyph : glyphs)
     {
         const auto inkCount = (int) glyph.ink.size();
-        if (inkCount < 3)
+        if (inkCount == 0)
             continue;
+        // A glyph of one or two pixels is too little to tell what hides it; a text whose
+        // glyphs are such specks is still too small to read where it shows.
+        const auto speck = inkCount < 3;
         const auto limit = (int) ((float) inkCount * hiddenShare);
 
-        if (! c.getLocalBounds().contains (glyph.box.reduced (1)))
+        if (! speck)
         {
-            ++hidden[{ &c, "cut at its own edge" }];
-            continue;
-        }
-
-        if (glyph.overText > limit)
-        {
-            ++hidden[{ &c, "under other text of its own" }];
-            continue;
-        }
-        if (glyph.overpainted > limit)
-        {
-            ++hidden[{ &c, "painted over by its own painting" }];
-            continue;
+            if (! c.getLocalBounds().contains (glyph.box.reduced (1)))
+            {
+                ++hidden[{ &c, "cut at its own edge" }];
+                continue;
+            }
+            if (glyph.overText > limit)
+            {
+                ++hidden[{ &c, "under other text of its own" }];
+                continue;
+            }
+            if (glyph.overpainted > limit)
+            {
+                ++hidden[{ &c, "painted over by its own painting" }];
+                continue;
+            }
         }
 
         int gone = 0;
@@ -332,6 +341,12 @@ void LegibilityCheck::checkText (juce::Component& c, const juce::Image& picture,
                 firstGone = p;
         }
         if (gone <= limit)
+        {
+            if (glyph.height < (float) minimumTextHeight)
+                ++hidden[{ &c, "too small to read (below " + juce::String (minimumTextHeight) + " px)" }];
+            continue;
+        }
+        if (speck)
             continue;
 
         juce::String how;
@@ -351,7 +366,7 @@ void LegibilityCheck::checkText (juce::Component& c, const juce::Image& picture,
         line << "text of " << pathOf (c, &root) << " at " << root.getLocalArea (&c, c.getLocalBounds()).toString() << ": "
              << count << " of " << (int) glyphs.size() << " glyphs " << key.second;
         if (cover != &c)
-            line << " " << pathOf (*cover, &root);
+            line << " " << (cover == &root ? nameOf (root) : pathOf (*cover, &root));
         findings.add (line);
     }
 }

@@ -10,7 +10,8 @@
     - a visible child that does not lie inside its parent (so it is cut, or out of reach);
     - text that does not show in the tree's picture as its component drew it: cut at the
       component's own edge or an ancestor's, painted over by the component itself, by one
-      of its children or by a sibling.
+      of its children or by a sibling;
+    - text that shows in a font smaller than a player can read (minimumTextHeight).
     Text is found by painting each component alone through a renderer that records every
     glyph it draws; the tree's picture is then compared with those glyphs' pixels, so
     siblings may share pixels as long as neither hides the other's text.
@@ -39,6 +40,8 @@ public:
 
     std::vector<AllowedOutside> allowedOutside;
     std::vector<AllowedCover> allowedCovers;
+    /** The smallest font height on the screen, in pixels, that counts as readable. */
+    int minimumTextHeight = 8;
 
     /** One line per finding; empty when everything can be read and reached. */
     juce::StringArray run();
@@ -52,6 +55,7 @@ public:
     struct Glyph
     {
         juce::Rectangle<int> box;              // in the component's coordinates
+        float height = 0.0f;                   // the font's height there, in pixels
         std::vector<juce::Point<int>> ink;     // pixels the glyph coloured
         std::vector<juce::PixelARGB> colours;  // their colours when the painting ends
         bool overChildren = false;             // drawn by paintOverChildren

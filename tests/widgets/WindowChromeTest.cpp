@@ -5,6 +5,7 @@
 #include "widgets/EditorLookAndFeel.h"
 #include "widgets/WinMovCan.h"
 #include "widgets/WoodSide.h"
+#include "support/LegibilityCheck.h"
 #include "support/RecordingNoteSender.h"
 #include "support/TestSupport.h"
 
@@ -105,6 +106,50 @@ TEST (AppFoot, StatusTextIsDrawnWholeInsideTheFooter)
     ASSERT_GE (bottom, 0);
     // Every lit row lies inside the area that setStatusText repaints.
     EXPECT_TRUE (AppFoot::textArea().contains (juce::Rectangle<int> (10, top, 1, bottom - top + 1)));
+}
+
+TEST (AppFoot, LeavesItsTextsOutWhileItsCoverLiesOverThem)
+{
+    // The keyboard strip's part: opaque, in front of the footer at the editor's foot.
+    struct Strip : juce::Component
+    {
+        Strip() { setOpaque (true); }
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xff111111)); }
+    };
+    struct Case
+    {
+        const char* what;
+        juce::Rectangle<int> strip;
+        bool shown, textsShow;
+    };
+    const Case cases[] = {
+        { "the strip over the whole footer", { 16, 28, 568, 172 }, true, false },
+        { "the strip over the top of the texts", { 16, 10, 568, 172 }, true, false },
+        { "the strip clear of the footer", { 16, 0, 568, 172 }, true, true },
+        { "the strip closed", { 16, 28, 568, 172 }, false, true },
+    };
+
+    const EditorLookAndFeel::ScopedDefault lf;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        juce::Component editor;
+        editor.setBounds (0, 0, 600, 200);
+        AppFoot footer (std::make_unique<RecordingNoteSender>());
+        footer.setBounds (16, 176, 568, 20);
+        footer.setStatusText ("ZQ 6: ON-LINE");
+        footer.addNoticeText ("Bank saved");
+        editor.addAndMakeVisible (footer);
+        Strip strip;
+        editor.addChildComponent (strip);
+        footer.setCover (&strip);
+        strip.setBounds (c.strip);
+        strip.setVisible (c.shown);
+
+        EXPECT_EQ (LegibilityCheck::recordGlyphs (footer).empty(), ! c.textsShow);
+        const auto findings = LegibilityCheck (editor).run();
+        EXPECT_TRUE (findings.isEmpty()) << findings.joinIntoString ("\n");
+    }
 }
 
 TEST (WoodSide, FillsItsBoundsOpaquely)

@@ -517,6 +517,35 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
             s.fail ("no X display for the double click");
         pump (150);
     }
+    else if (command == "stall" && (args.size() == 2 || args.size() == 3))
+    {
+        // stall MS [AT]: the message thread, the editor's too, is kept busy for MS ms, as
+        // a host's work or a loaded machine keeps it. With AT, a click where the pointer
+        // rests is made AT ms into it, by a hand of its own: it waits in the queue.
+        const auto at = args.size() == 3 ? num (2) : -1;
+        std::atomic<bool> opened { at < 0 };
+        std::thread hand ([at, &opened]
+        {
+            if (at < 0)
+                return;
+            if (auto* own = XOpenDisplay (nullptr))
+            {
+                opened = true;
+                std::this_thread::sleep_for (std::chrono::milliseconds (at));
+                XTestFakeButtonEvent (own, 1, True, CurrentTime);
+                XFlush (own);
+                std::this_thread::sleep_for (std::chrono::milliseconds (40));
+                XTestFakeButtonEvent (own, 1, False, CurrentTime);
+                XSync (own, False);
+                XCloseDisplay (own);
+            }
+        });
+        std::this_thread::sleep_for (std::chrono::milliseconds (num (1)));
+        hand.join();
+        if (! opened)
+            s.fail ("no X display for the click");
+        pump (150);
+    }
     else if (command == "drag" && (args.size() == 5 || args.size() == 6))
     {
         const int steps = args.size() == 6 ? juce::jmax (1, num (5)) : 10;

@@ -36,8 +36,12 @@ void VelIndClass::mouseDrag (const juce::MouseEvent& e)
 
 void VelIndClass::paint (juce::Graphics& g)
 {
+    constexpr float valueHeight = 11.0f, captionHeight = 10.0f;
+    const auto reads = [this] (float height) { return height * scale >= smallestTextHeight; };
+
     g.addTransform (juce::AffineTransform::scale (scale));
-    g.drawImage (valueBoxImage, 26, 16, 27, 13, 0, 0, 27, 13);
+    if (reads (valueHeight))
+        g.drawImage (valueBoxImage, 26, 16, 27, 13, 0, 0, 27, 13);
 
     const juce::Rectangle<float> bar (0.0f, 16.0f, 15.0f, 103.0f);
     g.setColour (juce::Colour (0x66374c53));
@@ -47,11 +51,17 @@ void VelIndClass::paint (juce::Graphics& g)
     g.setColour (juce::Colour (0xff4d5051));
     g.drawRoundedRectangle (bar, 3.0f, 1.6f);
 
-    g.setColour (juce::Colour (0xff76bdd2));
-    g.setFont (juce::Font ("Arial", 11.0f, juce::Font::plain));
-    g.drawText (valueText (value), 26, 16, 27, 13, juce::Justification::centred, false);
+    if (reads (valueHeight))
+    {
+        g.setColour (juce::Colour (0xff76bdd2));
+        g.setFont (juce::Font ("Arial", valueHeight, juce::Font::plain));
+        g.drawText (valueText (value), 26, 16, 27, 13, juce::Justification::centred, false);
+    }
 
-    g.setColour (juce::Colours::white);
-    g.setFont (juce::Font ("Arial", 10.0f, juce::Font::plain));
-    g.drawText ("Note Velocity", 0, 0, 80, 13, juce::Justification::centredLeft, false);
+    if (reads (captionHeight))
+    {
+        g.setColour (juce::Colours::white);
+        g.setFont (juce::Font ("Arial", captionHeight, juce::Font::plain));
+        g.drawText ("Note Velocity", 0, 0, 80, 13, juce::Justification::centredLeft, false);
+    }
 }

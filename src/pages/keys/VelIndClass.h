@@ -19,6 +19,10 @@ public:
     static juce::String valueText (int v);
 
     void setScale (float s) { scale = s; }
+    /** The smallest font height, in pixels, that a player reads: the strip drawn smaller
+        (a low editor) leaves out the caption and the value rather than draw them below it;
+        the bar still shows the value. */
+    static constexpr float smallestTextHeight = 8.0f;
 
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
