@@ -98,7 +98,7 @@ TEST (SkinManifest, BackgroundDecodingDecodesEveryWholeImageThenPrepares)
 {
     const auto entries = readManifest();
     auto prepared = std::make_shared<std::atomic<bool>>();
-    SkinImage::decodeInBackground ([prepared] { *prepared = true; });
+    const auto decoding = SkinImage::decodeInBackground ({}, [prepared] { *prepared = true; });
 
     auto done = [&]
     {
