@@ -38,7 +38,7 @@ bool everyWholeImageDecoded()
 // must be gone by then, at whatever point of its run the instances end.
 TEST (PluginEntrySkin, TheLastInstanceStopsTheDecodingBeforeTheFrameworkShutsDown)
 {
-    for (int delayMs : { 0, 1, 2, 4, 8, 15, 30, 60, 120 })
+    for (int delayMs : { 0, 1, 2, 4, 8, 15, 30, 60, 120, 250 })
     {
         std::unique_ptr<juce::AudioProcessor> first (createPluginFilter());
         std::unique_ptr<juce::AudioProcessor> second (createPluginFilter());

@@ -253,7 +253,8 @@ public:
 private:
     bool runShortLives()
     {
-        const int delaysMs[] = { 0, 1, 3, 10, 30, 60, 120, 250, 500, 1000, 2000 };
+        // Dense where the plug-in's skin thread works (its first second under the sanitizers).
+        const int delaysMs[] = { 0, 1, 2, 4, 7, 10, 15, 20, 30, 45, 60, 80, 100, 130, 160, 200, 250, 320, 400, 500, 650, 800, 1000 };
         for (int delayMs : delaysMs)
         {
             juce::String error;
@@ -266,7 +267,7 @@ private:
             HostMeasure::pump (delayMs);
             instance.reset();
         }
-        std::cout << "  " << std::size (delaysMs) << " instances ended 0 to 2000 ms after their start" << std::endl
+        std::cout << "  " << std::size (delaysMs) << " instances ended 0 to 1000 ms after their start" << std::endl
                   << "RESULT: OK" << std::endl << std::endl;
         return true;
     }
