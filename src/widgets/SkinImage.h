@@ -32,12 +32,13 @@ public:
     static juce::Image getOrMake (const char* key, const std::function<juce::Image()>& make);
 
     /** Decodes the skin on a background thread of low priority so that an editor finds
-        it ready instead of making it while it opens: first the images named in
-        firstPage (those the first opening of an editor asks for, in its order), then
-        runs prepare there (to make images with getOrMake), then every other skin image
-        that is not held in pieces. What is decoded, or being decoded by another thread,
-        is skipped. While a thread waits for an image that another one is making, it
-        decodes the next one of firstPage meanwhile.
+        it ready instead of making it while it opens: first runs prepare there (to make
+        images with getOrMake, such as a composed background that the first page
+        shows), then decodes the images named in firstPage (those the first opening of
+        an editor asks for, in its order), then every other skin image that is not held
+        in pieces. What is decoded, or being made by another thread, is skipped. While a
+        thread waits for an image that another one is making, it decodes the next one of
+        firstPage meanwhile.
 
         The thread runs while any holder of the returned handle lives: a caller while
         it runs shares it; when the last holder lets go, the thread is stopped after the

@@ -94,7 +94,7 @@ TEST (SkinManifest, ImagesAreDecodedOnceAndShared)
     EXPECT_EQ (a.getPixelData(), b.getPixelData());
 }
 
-TEST (SkinManifest, BackgroundDecodingDecodesEveryWholeImageThenPrepares)
+TEST (SkinManifest, BackgroundDecodingPreparesAndDecodesEveryWholeImage)
 {
     const auto entries = readManifest();
     auto prepared = std::make_shared<std::atomic<bool>>();
