@@ -3,10 +3,12 @@
 // the first time before anything else of the skin is decoded, so that its first open is
 // the first of the process.
 //
-//   voxlet_footprint [--idle-seconds S] [--rounds N] [--only editor|idle|start|first-load|first-start]
+//   voxlet_footprint [--idle-seconds S] [--rounds N] [--only editor|idle|start|first-load|first-start|first-open]
 //
 // first-load and first-start time only the first bank load, or the first instance, of
-// a fresh process (run each in several processes and compare their medians).
+// a fresh process (run each in several processes and compare their medians);
+// first-open prints the editor's first opening right after the first instance's start
+// and the median reopening of the same process.
 //
 // Pin it to one core (taskset) and read the ratios, not the absolute times: the machine
 // may be shared.
@@ -158,6 +160,29 @@ struct Run
         pump (500);
         closeEditor (editor, window);
 
+        const auto reopen = reopenMedian();
+        // The image cache lets go of images nobody holds 5 s after their last use.
+        pump (6500);
+        const auto laterOpen = openEditor (*processor, editor, window);
+        row ("skin decoded in the background after", skinDecoded, "ms");
+        row ("first open", firstOpen, "ms", ratio (firstOpen, reopen));
+        row ("reopen (median)", reopen, "ms");
+        row ("open 6.5 s after the last close", laterOpen, "ms", ratio (laterOpen, reopen));
+    }
+
+    /** The first opening right after the instance's start, as a host that opens the
+        window when the plug-in is inserted meets it (the skin is then still being
+        decoded in the background), and the median reopening of the same process. */
+    std::pair<double, double> openingRightAfterStart()
+    {
+        const auto firstOpen = openEditor (*processor, editor, window);
+        pump (500);
+        closeEditor (editor, window);
+        return { firstOpen, reopenMedian() };
+    }
+
+    double reopenMedian()
+    {
         std::vector<double> reopens;
         for (int i = 0; i < rounds; ++i)
         {
@@ -166,14 +191,7 @@ struct Run
             pump (300);
             closeEditor (editor, window);
         }
-        // The image cache lets go of images nobody holds 5 s after their last use.
-        pump (6500);
-        const auto laterOpen = openEditor (*processor, editor, window);
-        const auto reopen = median (reopens);
-        row ("skin decoded in the background after", skinDecoded, "ms");
-        row ("first open", firstOpen, "ms", ratio (firstOpen, reopen));
-        row ("reopen (median)", reopen, "ms");
-        row ("open 6.5 s after the last close", laterOpen, "ms", ratio (laterOpen, reopen));
+        return median (reopens);
     }
 
     void idleCpu()
@@ -257,6 +275,14 @@ int main (int argc, char** argv)
         }
 
         run.firstStart = startProcessor (run.processor);
+        if (only == "first-open")
+        {
+            const auto [firstOpen, reopen] = run.openingRightAfterStart();
+            std::cout << firstOpen << " " << reopen << std::endl;
+            run.processor.reset();
+            dir.deleteRecursively();
+            return 0;
+        }
         if (only.isEmpty() || only == "editor")
             run.editorOpening();
         if (only.isEmpty() || only == "idle")

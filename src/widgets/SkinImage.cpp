@@ -1,8 +1,10 @@
 #include "widgets/SkinImage.h"
 
+#include <condition_variable>
 #include <cstring>
 #include <map>
-#include <string>
+#include <mutex>
+#include <set>
 
 #if JUCE_LINUX
  #include <sys/resource.h>
@@ -14,63 +16,140 @@
 
 namespace
 {
-/** The decoded skin images of the process, and the thread that decodes them ahead.
-    Deleted when the framework shuts down, after the last plug-in instance. */
-class DecodedSkin : private juce::Thread,
-                    private juce::DeletedAtShutdown
+juce::Image decode (const char* name)
+{
+    const auto blob = SkinData::find (name);
+    return blob.data != nullptr && blob.size > 0 ? juce::ImageFileFormat::loadFrom (blob.data, blob.size) : juce::Image();
+}
+
+/** The decoded skin images of the process. Deleted when the framework shuts down, after
+    the last plug-in instance (whose end stops the background decoding first). */
+class DecodedSkin : private juce::DeletedAtShutdown
 {
 public:
-    DecodedSkin() : juce::Thread ("Skin decoding") {}
-
-    ~DecodedSkin() override
-    {
-        // At most the image being decoded is finished before the thread ends.
-        stopThread (10000);
-        clearSingletonInstance();
-    }
+    ~DecodedSkin() override { clearSingletonInstance(); }
 
     juce::Image get (const char* name)
     {
-        return getOrMake (name, [name]
-        {
-            const auto blob = SkinData::find (name);
-            return blob.data != nullptr && blob.size > 0 ? juce::ImageFileFormat::loadFrom (blob.data, blob.size) : juce::Image();
-        });
+        return getOrMake (name, [name] { return decode (name); });
     }
 
-    juce::Image getOrMake (const char* key, const std::function<juce::Image()>& make)
+    juce::Image getOrMake (const std::string& key, const std::function<juce::Image()>& make)
     {
+        std::unique_lock<std::mutex> held (lock);
+        for (;;)
         {
-            const juce::ScopedLock sl (lock);
             if (const auto found = images.find (key); found != images.end())
                 return found->second;
+            if (making.count (key) == 0)
+                break;
+
+            // Another thread makes it: decode what the first page needs next meanwhile,
+            // or wait for the next image made when nothing is left to do.
+            held.unlock();
+            const bool helped = decodeNextOf (firstPage);
+            held.lock();
+            if (! helped && making.count (key) != 0)
+                madeOne.wait (held);
         }
 
-        // Made outside the lock; when two threads make the same image, the first one
-        // kept is the one everybody shares. An image that cannot be made is not kept.
+        making.insert (key);
+        held.unlock();
         auto made = make();
-        if (! made.isValid())
-            return {};
-        const juce::ScopedLock sl (lock);
-        return images.emplace (key, std::move (made)).first->second;
+        held.lock();
+        return keep (key, std::move (made));
+    }
+
+    /** Decodes the first of names that is neither decoded, being made, nor found not to
+        decode; false when there is none. Never waits for another thread. */
+    bool decodeNextOf (const std::vector<std::string>& names)
+    {
+        std::unique_lock<std::mutex> held (lock);
+        for (const auto& name : names)
+        {
+            if (images.count (name) != 0 || making.count (name) != 0 || undecodable.count (name) != 0)
+                continue;
+
+            making.insert (name);
+            held.unlock();
+            auto made = decode (name.c_str());
+            held.lock();
+            if (! made.isValid())
+                undecodable.insert (name);
+            keep (name, std::move (made));
+            return true;
+        }
+        return false;
     }
 
     bool isDecoded (const char* name)
     {
-        const juce::ScopedLock sl (lock);
+        const std::lock_guard<std::mutex> held (lock);
         return images.find (name) != images.end();
     }
 
-    void startDecoding (std::function<void()> then)
+    void setFirstPage (std::vector<std::string> names)
     {
-        const juce::ScopedLock sl (lock);
-        if (started)
-            return;
-        prepare = std::move (then);
-        started = startThread (juce::Thread::Priority::low);
+        const std::lock_guard<std::mutex> held (lock);
+        firstPage = std::move (names);
     }
 
     JUCE_DECLARE_SINGLETON (DecodedSkin, false)
+
+private:
+    /** Ends the making of key (under the lock); an image that cannot be made is not kept. */
+    juce::Image keep (const std::string& key, juce::Image made)
+    {
+        making.erase (key);
+        if (made.isValid())
+            images.emplace (key, made);
+        madeOne.notify_all();
+        return made;
+    }
+
+    std::mutex lock;
+    std::condition_variable madeOne;
+    std::map<std::string, juce::Image> images;
+    std::set<std::string> making, undecodable;
+    // What the first opening of an editor asks for, in its order (set with the background decoding).
+    std::vector<std::string> firstPage;
+};
+
+JUCE_IMPLEMENT_SINGLETON (DecodedSkin)
+
+/** The names of every whole PNG image of the skin (not the pieces, which displays decode
+    one by one, nor the fonts). */
+std::vector<std::string> wholeImages()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < SkinData::count(); ++i)
+    {
+        const auto* name = SkinData::nameAt (i);
+        const auto blob = SkinData::find (name);
+        if (std::strchr (name, '.') == nullptr && blob.size >= 8 && std::memcmp (blob.data, "\x89PNG", 4) == 0)
+            names.push_back (name);
+    }
+    return names;
+}
+
+/** The thread that decodes the skin ahead of the editors; stopped and joined when it is
+    deleted, which the last holder of its handle does. */
+class BackgroundDecoding : private juce::Thread
+{
+public:
+    BackgroundDecoding (std::vector<std::string> first, std::function<void()> then)
+        : juce::Thread ("Skin decoding"), firstPage (std::move (first)), prepare (std::move (then))
+    {
+    }
+
+    ~BackgroundDecoding() override
+    {
+        // At most the image being decoded, or the composition being drawn, is finished.
+        stopThread (10000);
+    }
+
+    void start() { startThread (juce::Thread::Priority::low); }
+    bool isRunning() const { return isThreadRunning(); }
 
 private:
     void run() override
@@ -80,28 +159,22 @@ private:
         setpriority (PRIO_PROCESS, (id_t) syscall (SYS_gettid), 10);
        #endif
 
-        for (int i = 0; i < SkinData::count() && ! threadShouldExit(); ++i)
-        {
-            const auto* name = SkinData::nameAt (i);
-            const auto blob = SkinData::find (name);
-            // Only PNG images, and not the pieces, which displays decode one by one.
-            if (juce::String (name).containsChar ('.') || blob.size < 8
-                || std::memcmp (blob.data, "\x89PNG", 4) != 0)
-                continue;
-            get (name);
-        }
-
-        if (prepare != nullptr && ! threadShouldExit())
+        if (prepare != nullptr)
             prepare();
+
+        auto& skin = *DecodedSkin::getInstance();
+        while (! threadShouldExit() && skin.decodeNextOf (firstPage)) {}
+
+        const auto rest = wholeImages();
+        while (! threadShouldExit() && skin.decodeNextOf (rest)) {}
     }
 
-    juce::CriticalSection lock;
-    std::map<std::string, juce::Image> images;
-    std::function<void()> prepare;
-    bool started = false;
+    const std::vector<std::string> firstPage;
+    const std::function<void()> prepare;
 };
 
-JUCE_IMPLEMENT_SINGLETON (DecodedSkin)
+std::mutex backgroundLock;
+std::weak_ptr<BackgroundDecoding> background;
 } // namespace
 
 juce::Image SkinImage::get (const char* name)
@@ -131,9 +204,24 @@ juce::Image SkinImage::getOrMake (const char* key, const std::function<juce::Ima
     return DecodedSkin::getInstance()->getOrMake (key, make);
 }
 
-void SkinImage::decodeInBackground (std::function<void()> prepare)
+std::shared_ptr<void> SkinImage::decodeInBackground (std::vector<std::string> firstPage, std::function<void()> prepare)
 {
-    DecodedSkin::getInstance()->startDecoding (std::move (prepare));
+    const std::lock_guard<std::mutex> held (backgroundLock);
+    if (auto running = background.lock())
+        return running;
+
+    DecodedSkin::getInstance()->setFirstPage (firstPage);
+    auto decoding = std::make_shared<BackgroundDecoding> (std::move (firstPage), std::move (prepare));
+    decoding->start();
+    background = decoding;
+    return decoding;
+}
+
+bool SkinImage::isDecodingInBackground()
+{
+    const std::lock_guard<std::mutex> held (backgroundLock);
+    const auto running = background.lock();
+    return running != nullptr && running->isRunning();
 }
 
 bool SkinImage::isDecoded (const char* name)

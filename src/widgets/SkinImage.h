@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 #include <juce_graphics/juce_graphics.h>
 
 /** An image of the skin built into the module as PNG data, by its name. Each is decoded
     once per process and kept decoded while the framework runs (while any plug-in
     instance lives), so every holder of the same image shares one decoded copy and a
-    window opened again never decodes it again. */
+    window opened again never decodes it again. No image is decoded twice: a thread that
+    asks for one that another thread is making waits for it. */
 class SkinImage
 {
 public:
@@ -27,11 +31,25 @@ public:
         only images. */
     static juce::Image getOrMake (const char* key, const std::function<juce::Image()>& make);
 
-    /** Starts decoding every skin image that is not held in pieces on a background
-        thread of low priority, then runs prepare there (to make images with getOrMake);
-        once per process, so that the first editor finds them ready instead of making
-        them while it opens. Any thread. */
-    static void decodeInBackground (std::function<void()> prepare = {});
+    /** Decodes the skin on a background thread of low priority so that an editor finds
+        it ready instead of making it while it opens: first runs prepare there (to make
+        images with getOrMake, such as a composed background that the first page
+        shows), then decodes the images named in firstPage (those the first opening of
+        an editor asks for, in its order), then every other skin image that is not held
+        in pieces. What is decoded, or being made by another thread, is skipped. While a
+        thread waits for an image that another one is making, it decodes the next one of
+        firstPage meanwhile.
+
+        The thread runs while any holder of the returned handle lives: a caller while
+        it runs shares it; when the last holder lets go, the thread is stopped after the
+        image it is decoding and joined, and a later call starts it again for what is
+        not decoded yet. The plug-in's instances hold it, so that it never outlives the
+        last of them (the framework's shutdown follows). Any thread. */
+    static std::shared_ptr<void> decodeInBackground (std::vector<std::string> firstPage,
+                                                     std::function<void()> prepare = {});
+
+    /** Whether a background decoding thread runs now. Any thread. */
+    static bool isDecodingInBackground();
 
     /** Whether the image of that name is decoded and kept now. Any thread. */
     static bool isDecoded (const char* name);

@@ -94,11 +94,11 @@ TEST (SkinManifest, ImagesAreDecodedOnceAndShared)
     EXPECT_EQ (a.getPixelData(), b.getPixelData());
 }
 
-TEST (SkinManifest, BackgroundDecodingDecodesEveryWholeImageThenPrepares)
+TEST (SkinManifest, BackgroundDecodingPreparesAndDecodesEveryWholeImage)
 {
     const auto entries = readManifest();
     auto prepared = std::make_shared<std::atomic<bool>>();
-    SkinImage::decodeInBackground ([prepared] { *prepared = true; });
+    const auto decoding = SkinImage::decodeInBackground ({}, [prepared] { *prepared = true; });
 
     auto done = [&]
     {

@@ -84,6 +84,52 @@ void FootprintRun::measureIdleEditor (int seconds)
               << "    instance, editor closed:       " << juce::String (idleInstance, 2) << " %" << std::endl;
 }
 
+bool FootprintRun::measureFirstOpen (int reopenings)
+{
+    auto instance = create();
+    if (instance == nullptr)
+        return false;
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    std::unique_ptr<HostWindow> window;
+    auto open = [&]
+    {
+        const auto start = (double) juce::Time::getHighResolutionTicks();
+        editor.reset (instance->createEditorIfNeeded());
+        if (editor == nullptr)
+            return -1.0;
+        window = std::make_unique<HostWindow> (*editor);
+        window->paintNow();
+        return millisecondsSince (start);
+    };
+    auto close = [&]
+    {
+        window.reset();
+        editor.reset();
+    };
+
+    const auto first = open();
+    if (first < 0.0)
+        return false;
+    pump (500);
+    close();
+
+    std::vector<double> reopens;
+    for (int i = 0; i < reopenings; ++i)
+    {
+        pump (300);
+        reopens.push_back (open());
+        pump (300);
+        close();
+    }
+    const auto reopen = median (reopens);
+    std::cout << "  Editor of " << description.pluginFormatName << " opened right after the instance's start:" << std::endl
+              << "    first open:                    " << ms (first) << " (" << juce::String (reopen > 0.0 ? first / reopen : 0.0, 2)
+              << "x)" << std::endl
+              << "    reopen (median of " << reopenings << "):         " << ms (reopen) << std::endl;
+    return true;
+}
+
 bool FootprintRun::run (int count, int rounds, int idleSeconds)
 {
     // The module is loaded, and its first instance's one-time costs paid, before anything is timed.

@@ -19,6 +19,12 @@ public:
         instance could not be created. Message thread. */
     bool run (int count, int rounds, int idleSeconds);
 
+    /** The editor's opening right after an instance's start, as a host that opens the
+        window when the plug-in is inserted meets it, against the median of reopenings
+        of the same instance (needs a display). Prints both; false when the instance or
+        its editor could not be made. Message thread. */
+    bool measureFirstOpen (int reopenings);
+
     /** The process's private memory (clean and dirty pages no other process maps), in kB. */
     static int64_t privateMemoryKb();
 

@@ -22,6 +22,12 @@
 //                          then the idle CPU of an editor open in a real window against a bare
 //                          JUCE window's and of an instance without editor, 10 s each
 //                          (FootprintRun; needs a display)
+//     --short-lives        only this: instances that each end at another point of their
+//                          first seconds, each the module's only one, so that the module's
+//                          framework shuts down after each while the plug-in's own threads
+//                          may still be at work (run it under the sanitizers)
+//     --first-open         only measure the editor's opening right after an instance's
+//                          start against its reopenings (FootprintRun; needs a display)
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_gui_extra/juce_gui_extra.h>
@@ -45,6 +51,8 @@ struct Options
     bool devices = false;
     bool simulatorRun = false;
     int footprintInstances = 0;
+    bool firstOpen = false;
+    bool shortLives = false;
     juce::String screenshotDir;
     juce::String scenarioDir;
     juce::StringArray modules;
@@ -78,6 +86,10 @@ Options parseOptions (const juce::StringArray& args)
             options.devices = true;
         else if (a == "--simulator-run")
             options.simulatorRun = true;
+        else if (a == "--first-open")
+            options.firstOpen = true;
+        else if (a == "--short-lives")
+            options.shortLives = true;
         else if (a.isNotEmpty())
             options.modules.add (a);
     }
@@ -179,6 +191,18 @@ public:
         if (instance == nullptr)
             return false;
 
+        if (options.shortLives)
+        {
+            instance.reset();
+            return runShortLives();
+        }
+
+        if (options.firstOpen)
+        {
+            instance.reset();
+            return FootprintRun (formatManager, description).measureFirstOpen (5);
+        }
+
         if (options.footprintInstances > 0)
         {
             instance.reset();
@@ -227,6 +251,27 @@ public:
     }
 
 private:
+    bool runShortLives()
+    {
+        // Dense where the plug-in's skin thread works (its first second under the sanitizers).
+        const int delaysMs[] = { 0, 1, 2, 4, 7, 10, 15, 20, 30, 45, 60, 80, 100, 130, 160, 200, 250, 320, 400, 500, 650, 800, 1000 };
+        for (int delayMs : delaysMs)
+        {
+            juce::String error;
+            auto instance = formatManager.createPluginInstance (description, 48000.0, 512, error);
+            if (instance == nullptr)
+            {
+                std::cout << "  cannot instantiate: " << error << std::endl << "RESULT: FAILED" << std::endl;
+                return false;
+            }
+            HostMeasure::pump (delayMs);
+            instance.reset();
+        }
+        std::cout << "  " << std::size (delaysMs) << " instances ended 0 to 1000 ms after their start" << std::endl
+                  << "RESULT: OK" << std::endl << std::endl;
+        return true;
+    }
+
     std::unique_ptr<juce::AudioPluginInstance> load()
     {
         std::cout << "Module: " << modulePath << std::endl;
@@ -654,7 +699,7 @@ public:
         const auto options = parseOptions (getCommandLineParameterArray());
         if (options.modules.isEmpty())
         {
-            std::cout << "usage: voxlet-testhost [--process] [--devices] [--screenshot DIR] [--gui-scenarios DIR] [--simulator-run] [--footprint N] <module> [<module> ...]" << std::endl;
+            std::cout << "usage: voxlet-testhost [--process] [--devices] [--screenshot DIR] [--gui-scenarios DIR] [--simulator-run] [--footprint N] [--first-open] [--short-lives] <module> [<module> ...]" << std::endl;
             setApplicationReturnValue (2);
             quit();
             return;
