@@ -1,5 +1,7 @@
 #include "pages/midisetup/Check_But.h"
 
+#include "widgets/SkinImage.h"
+
 Check_But::Check_But()
 {
     for (int i = 0; i < 3; ++i)
@@ -7,36 +9,39 @@ Check_But::Check_But()
     setSize (30, 30);
 }
 
+namespace
+{
+juce::Image drawFace (int which)
+{
+    juce::Image face (juce::Image::ARGB, 20, 11, true);
+    juce::Graphics g (face);
+    const auto box = juce::Rectangle<float> (0.5f, 0.5f, 19.0f, 10.0f);
+    g.setColour (which == 2 ? juce::Colour (0xff5a6163) : juce::Colour (0xff282626));
+    g.fillRoundedRectangle (box, 2.0f);
+    g.setColour (juce::Colour (0xfff3f3f3));
+    g.drawRoundedRectangle (box, 2.0f, 1.0f);
+
+    if (which == 0)
+    {
+        g.setColour (juce::Colour (0xffff0000));
+        g.fillRoundedRectangle (11.0f, 2.0f, 7.0f, 7.0f, 1.5f);
+    }
+    else
+    {
+        g.setColour (juce::Colour (0xff432d24));
+        g.fillRoundedRectangle (2.0f, 2.0f, 7.0f, 7.0f, 1.5f);
+    }
+    return face;
+}
+} // namespace
+
 juce::Image Check_But::makeFace (int which)
 {
-    // Drawn once and kept in the image cache, like the skin's decoded faces.
-    const auto hash = (juce::int64) 0x436b4275 * 8 + which;
-    if (auto cached = juce::ImageCache::getFromHashCode (hash); cached.isValid())
-        return cached;
-
-    juce::Image face (juce::Image::ARGB, 20, 11, true);
-    {
-        juce::Graphics g (face);
-        const auto box = juce::Rectangle<float> (0.5f, 0.5f, 19.0f, 10.0f);
-        g.setColour (which == 2 ? juce::Colour (0xff5a6163) : juce::Colour (0xff282626));
-        g.fillRoundedRectangle (box, 2.0f);
-        g.setColour (juce::Colour (0xfff3f3f3));
-        g.drawRoundedRectangle (box, 2.0f, 1.0f);
-
-        if (which == 0)
-        {
-            g.setColour (juce::Colour (0xffff0000));
-            g.fillRoundedRectangle (11.0f, 2.0f, 7.0f, 7.0f, 1.5f);
-        }
-        else
-        {
-            g.setColour (juce::Colour (0xff432d24));
-            g.fillRoundedRectangle (2.0f, 2.0f, 7.0f, 7.0f, 1.5f);
-        }
-    }
-
-    juce::ImageCache::addImageToCache (face, hash);
-    return face;
+    // Drawn once per process and kept with the skin (not in the framework's image cache,
+    // whose timer would be deleted off the message thread at a module's shutdown).
+    static const char* const keys[] = { "checkButtonOn", "checkButtonOff", "checkButtonDimmed" };
+    which = juce::jlimit (0, 2, which);
+    return SkinImage::getOrMake (keys[which], [which] { return drawFace (which); });
 }
 
 void Check_But::setup (const juce::String& text, int y, int width, float height)

@@ -1,39 +1,44 @@
 #include "pages/midisetup/RateSlider.h"
 
+#include "widgets/SkinImage.h"
+
 RateSlider::RateSlider()
     : sliderFace (makeFace (false)), pressedFace (makeFace (true))
 {
     setSize (200, 18);
 }
 
+namespace
+{
+juce::Image drawFace (bool arrowsPressed)
+{
+    juce::Image face (juce::Image::ARGB, 200, 18, true);
+    juce::Graphics g (face);
+    g.setColour (juce::Colour (0xff457089));
+    g.fillRect (18, 0, 164, 18);
+    for (auto left : { true, false })
+    {
+        const auto x = left ? 0.0f : 182.0f;
+        g.setColour (arrowsPressed ? juce::Colour (0xff808080) : juce::Colour (0xff282626));
+        g.fillRect (x, 0.0f, 18.0f, 18.0f);
+        juce::Path arrow;
+        if (left)
+            arrow.addTriangle (x + 12.0f, 4.0f, x + 12.0f, 14.0f, x + 5.0f, 9.0f);
+        else
+            arrow.addTriangle (x + 6.0f, 4.0f, x + 6.0f, 14.0f, x + 13.0f, 9.0f);
+        g.setColour (juce::Colour (0xfff3f3f3));
+        g.fillPath (arrow);
+    }
+    return face;
+}
+} // namespace
+
 juce::Image RateSlider::makeFace (bool arrowsPressed)
 {
-    const auto hash = (juce::int64) 0x52617465 * 4 + (arrowsPressed ? 1 : 0);
-    if (auto cached = juce::ImageCache::getFromHashCode (hash); cached.isValid())
-        return cached;
-
-    juce::Image face (juce::Image::ARGB, 200, 18, true);
-    {
-        juce::Graphics g (face);
-        g.setColour (juce::Colour (0xff457089));
-        g.fillRect (18, 0, 164, 18);
-        for (auto left : { true, false })
-        {
-            const auto x = left ? 0.0f : 182.0f;
-            g.setColour (arrowsPressed ? juce::Colour (0xff808080) : juce::Colour (0xff282626));
-            g.fillRect (x, 0.0f, 18.0f, 18.0f);
-            juce::Path arrow;
-            if (left)
-                arrow.addTriangle (x + 12.0f, 4.0f, x + 12.0f, 14.0f, x + 5.0f, 9.0f);
-            else
-                arrow.addTriangle (x + 6.0f, 4.0f, x + 6.0f, 14.0f, x + 13.0f, 9.0f);
-            g.setColour (juce::Colour (0xfff3f3f3));
-            g.fillPath (arrow);
-        }
-    }
-
-    juce::ImageCache::addImageToCache (face, hash);
-    return face;
+    // Drawn once per process and kept with the skin (not in the framework's image cache,
+    // whose timer would be deleted off the message thread at a module's shutdown).
+    return SkinImage::getOrMake (arrowsPressed ? "rateSliderFacePressed" : "rateSliderFace",
+                                 [arrowsPressed] { return drawFace (arrowsPressed); });
 }
 
 void RateSlider::setValue (int value)
