@@ -180,6 +180,23 @@ bool closesSoon (const ClosingCase& c, MainComp& main)
     return ! c.isOpen (main);
 }
 
+/** Opens the case's dialog at the first size, then gives the editor the size to look at. */
+void openAtSize (const ClosingCase& c, MainComp& main, juce::Component& editor, juce::Point<int> size)
+{
+    editor.setSize (1028, 730);
+    c.open (main);
+    editor.setSize (size.x, size.y);
+    pumpMessages (20);
+}
+
+/** What a case left open goes before the next one. */
+void closeWhatIsLeft (MainComp& main)
+{
+    main.showWriteDialog (false, 0, 0, 0, 0);
+    main.closeReceiveDialog();
+    pumpMessages (10);
+}
+
 const juce::KeyPress escapeKey (juce::KeyPress::escapeKey);
 const juce::KeyPress returnKey (juce::KeyPress::returnKey);
 } // namespace
@@ -190,10 +207,7 @@ TEST_F (DialogRule, EveryDialogShowsItsClosingControlAtEverySizeAndAPressThereCl
         for (const auto size : everySize)
         {
             SCOPED_TRACE (juce::String (c.name) + " at " + size.toString());
-            editor.setSize (1028, 730);
-            c.open (main);
-            editor.setSize (size.x, size.y);
-            pumpMessages (20);
+            openAtSize (c, main, editor, size);
             ASSERT_TRUE (c.isOpen (main));
 
             auto* control = c.closingControl (main);
@@ -210,10 +224,7 @@ TEST_F (DialogRule, EveryDialogShowsItsClosingControlAtEverySizeAndAPressThereCl
                 EXPECT_TRUE (closesSoon (c, main));
             }
 
-            // What the case left open goes before the next size.
-            main.showWriteDialog (false, 0, 0, 0, 0);
-            main.closeReceiveDialog();
-            pumpMessages (10);
+            closeWhatIsLeft (main);
         }
 }
 
@@ -223,19 +234,14 @@ TEST_F (DialogRule, EscapeDoesWhatTheClosingControlDoesAtTheSmallestAndFirstSize
         for (const auto size : { juce::Point<int> (452, 150), juce::Point<int> (1028, 730) })
         {
             SCOPED_TRACE (juce::String (c.name) + " at " + size.toString());
-            editor.setSize (1028, 730);
-            c.open (main);
-            editor.setSize (size.x, size.y);
-            pumpMessages (20);
+            openAtSize (c, main, editor, size);
             ASSERT_TRUE (c.isOpen (main));
 
             // The shield holds the keys while a dialog is open.
             EXPECT_TRUE (pressKey (main.getDialogs().getShield(), escapeKey));
             EXPECT_TRUE (closesSoon (c, main));
 
-            main.showWriteDialog (false, 0, 0, 0, 0);
-            main.closeReceiveDialog();
-            pumpMessages (10);
+            closeWhatIsLeft (main);
         }
 }
 
