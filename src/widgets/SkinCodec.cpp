@@ -159,7 +159,10 @@ bool decodePixels (const uint8_t* in, size_t size, uint32_t* pixels, size_t coun
 class RepeatFinder
 {
 public:
-    RepeatFinder (const uint32_t* p, size_t n) : pixels (p), count (n), latest (1u << hashBits, none), before (n, none) {}
+    RepeatFinder (const uint32_t* p, size_t n)
+        : pixels (p), count (n), hashBits (bitsFor (n)), latest ((size_t) 1 << hashBits, none), before (n, none)
+    {
+    }
 
     /** Length and distance of the longest repeat found at position at (length 0 when
         none); every position before it must have been added. */
@@ -197,8 +200,16 @@ public:
     }
 
 private:
-    static constexpr int hashBits = 18;
     static constexpr uint32_t none = 0xffffffffu;
+
+    /** A table about as large as the image, of 2^8 to 2^18 entries. */
+    static int bitsFor (size_t pixelCount)
+    {
+        int bits = 8;
+        while (bits < 18 && ((size_t) 1 << bits) < pixelCount)
+            ++bits;
+        return bits;
+    }
 
     uint32_t hashAt (size_t at) const
     {
@@ -208,6 +219,7 @@ private:
 
     const uint32_t* pixels;
     size_t count;
+    int hashBits;
     std::vector<uint32_t> latest, before;
 };
 
