@@ -4,10 +4,11 @@
 #include <juce_graphics/juce_graphics.h>
 
 /** The skin's own lossless image format: premultiplied ARGB pixels packed as runs,
-    references to recently seen pixels and small differences from the pixel before,
-    which decodes many times faster than PNG at a size close to it. The skin generator
-    encodes each whole image with it (the pixels that JUCE's PNG loader gives for the
-    image's PNG), and SkinImage decodes it.
+    references to recently seen pixels, small differences from the pixel before and
+    copies of earlier pixels (the row above, the frame before in a strip), which decodes
+    many times faster than PNG at a size close to it. The skin generator encodes each
+    whole image with it (the pixels that JUCE's PNG loader gives for the image's PNG),
+    and SkinImage decodes it.
 
     An encoded image starts with a magic word, then its width and height; the decoder
     trusts none of it and never reads or writes outside its buffers. */
@@ -19,8 +20,9 @@ public:
     static bool isEncoded (const void* data, size_t size) noexcept;
 
     /** The image held by the bytes, an ARGB image; an invalid image when they are not
-        exactly one whole image of this format (cut short, longer, a bad header or an
-        operation that runs past the image's last pixel). Any thread. */
+        exactly one whole image of this format (cut short, longer, a bad header, an
+        unknown operation, or one that runs past the image's last pixel or copies from
+        before its first). Any thread. */
     static juce::Image decode (const void* data, size_t size);
 
     /** The bytes of an image in this format, of its pixels as ARGB; empty for an
