@@ -1,5 +1,7 @@
 # The skin: the generator draws every image of the manifest and writes an assembly
-# file that embeds the PNGs (and the editor's fonts) with a lookup table beside it.
+# file that embeds them (whole images in the skin's own format, the pieces of an image
+# held in pieces as PNG) and the editor's fonts, with a lookup table beside it. The PNG
+# of every image stays in skin/png.
 # Generated at build time, so the images need not exist when cmake configures.
 set(VOXLET_SKIN_DIR "${CMAKE_BINARY_DIR}/skin")
 set(VOXLET_SKIN_MANIFEST "${CMAKE_CURRENT_SOURCE_DIR}/tools/skingen/skin_manifest.txt")

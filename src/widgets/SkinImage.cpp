@@ -12,6 +12,7 @@
  #include <unistd.h>
 #endif
 
+#include "widgets/SkinCodec.h"
 #include "widgets/SkinData.h"
 
 namespace
@@ -19,7 +20,11 @@ namespace
 juce::Image decode (const char* name)
 {
     const auto blob = SkinData::find (name);
-    return blob.data != nullptr && blob.size > 0 ? juce::ImageFileFormat::loadFrom (blob.data, blob.size) : juce::Image();
+    if (blob.data == nullptr || blob.size == 0)
+        return {};
+    if (SkinCodec::isEncoded (blob.data, blob.size))
+        return SkinCodec::decode (blob.data, blob.size);
+    return juce::ImageFileFormat::loadFrom (blob.data, blob.size);
 }
 
 /** The decoded skin images of the process. Deleted when the framework shuts down, after
@@ -117,7 +122,7 @@ private:
 
 JUCE_IMPLEMENT_SINGLETON (DecodedSkin)
 
-/** The names of every whole PNG image of the skin (not the pieces, which displays decode
+/** The names of every whole image of the skin (not the pieces, which displays decode
     one by one, nor the fonts). */
 std::vector<std::string> wholeImages()
 {
@@ -126,7 +131,8 @@ std::vector<std::string> wholeImages()
     {
         const auto* name = SkinData::nameAt (i);
         const auto blob = SkinData::find (name);
-        if (std::strchr (name, '.') == nullptr && blob.size >= 8 && std::memcmp (blob.data, "\x89PNG", 4) == 0)
+        const bool png = blob.size >= 8 && std::memcmp (blob.data, "\x89PNG", 4) == 0;
+        if (std::strchr (name, '.') == nullptr && (png || SkinCodec::isEncoded (blob.data, blob.size)))
             names.push_back (name);
     }
     return names;

@@ -6,7 +6,8 @@
 #include <vector>
 #include <juce_graphics/juce_graphics.h>
 
-/** An image of the skin built into the module as PNG data, by its name. Each is decoded
+/** An image of the skin built into the module, by its name: a whole image in the skin's
+    own format (SkinCodec), a piece of an image held in pieces as PNG. Each is decoded
     once per process and kept decoded while the framework runs (while any plug-in
     instance lives), so every holder of the same image shares one decoded copy and a
     window opened again never decodes it again. No image is decoded twice: a thread that

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <memory>
 
 #include "widgets/EditorLookAndFeel.h"
+#include "widgets/SkinCodec.h"
 #include "widgets/SkinData.h"
 #include "widgets/SkinImage.h"
 
@@ -69,6 +71,43 @@ TEST (SkinManifest, EveryImageIsEmbeddedAndDecodesAtItsSize)
         ASSERT_TRUE (image.isValid());
         EXPECT_EQ (image.getWidth(), e.width);
         EXPECT_EQ (image.getHeight(), e.height);
+    }
+}
+
+// The PNG of every image, as the skin generator wrote it beside the embedded data, is
+// what the plug-in decoded before: a whole image in the skin's own format must give its
+// PNG's pixels exactly; the pieces stay PNG.
+TEST (SkinManifest, EveryWholeImageIsInTheSkinFormatAndDecodesToThePixelsOfItsPng)
+{
+    const juce::File pngFolder (VOXLET_SKIN_PNG_DIR);
+    ASSERT_TRUE (pngFolder.isDirectory()) << VOXLET_SKIN_PNG_DIR;
+
+    for (const auto& e : readManifest())
+    {
+        SCOPED_TRACE (e.name.toStdString());
+        if (e.cellWidth > 0)
+        {
+            const auto piece = SkinData::find ((e.name + ".0.0").toRawUTF8());
+            ASSERT_GE (piece.size, 8u);
+            EXPECT_EQ (std::memcmp (piece.data, "\x89PNG", 4), 0);
+            continue;
+        }
+
+        const auto blob = SkinData::find (e.name.toRawUTF8());
+        EXPECT_TRUE (SkinCodec::isEncoded (blob.data, blob.size));
+
+        const auto png = juce::ImageFileFormat::loadFrom (pngFolder.getChildFile (e.name + ".png"));
+        const auto image = SkinImage::get (e.name.toRawUTF8());
+        ASSERT_TRUE (png.isValid());
+        ASSERT_TRUE (image.isValid());
+        ASSERT_EQ (image.getFormat(), png.getFormat());
+        ASSERT_EQ (image.getBounds(), png.getBounds());
+
+        const juce::Image::BitmapData expected (png, juce::Image::BitmapData::readOnly);
+        const juce::Image::BitmapData actual (image, juce::Image::BitmapData::readOnly);
+        for (int y = 0; y < png.getHeight(); ++y)
+            ASSERT_EQ (std::memcmp (expected.getLinePointer (y), actual.getLinePointer (y), (size_t) (png.getWidth() * expected.pixelStride)), 0)
+                << "row " << y;
     }
 }
 

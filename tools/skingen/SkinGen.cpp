@@ -1,9 +1,11 @@
 // Draws every image of the skin listed in the manifest at its exact size, writes each
-// as a PNG file, and writes the assembly and C++ sources that embed those PNGs (and
-// any further files given with --embed) into the plug-in. An image listed with
-// "cells W H" is embedded cut into pieces of W x H (the last column and row take what
-// is left), named "<image>.<column>.<row>", so that the plug-in decodes only the pieces
-// it draws. Runs without a display.
+// as a PNG file, and writes the assembly and C++ sources that embed the images (and any
+// further files given with --embed) into the plug-in. A whole image is embedded in the
+// skin's own format (SkinCodec), which decodes many times faster than PNG, holding the
+// pixels that the framework's PNG loader gives for its PNG. An image listed with
+// "cells W H" is embedded as PNG pieces of W x H (the last column and row take what is
+// left), named "<image>.<column>.<row>", so that the plug-in decodes only the pieces it
+// draws. Runs without a display.
 //
 // usage: skingen <manifest> <output folder> [--font-regular <ttf>] [--font-bold <ttf>]
 //                [--embed <name>=<file>]...
@@ -11,6 +13,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include "SkinArt.h"
+#include "widgets/SkinCodec.h"
 
 using namespace juce;
 
@@ -110,7 +113,9 @@ int main (int argc, char** argv)
     const File manifest (File::getCurrentWorkingDirectory().getChildFile (argv[1]));
     const File outDir (File::getCurrentWorkingDirectory().getChildFile (argv[2]));
     const auto pngDir = outDir.getChildFile ("png");
+    const auto codecDir = outDir.getChildFile ("codec");
     pngDir.createDirectory();
+    codecDir.createDirectory();
 
     Array<Entry> extra;
     File regularFont, boldFont;
@@ -155,6 +160,7 @@ int main (int argc, char** argv)
         Image image (Image::ARGB, w, h, true);
         painter (image);
 
+        // Returns the PNG file written.
         auto writePng = [&] (const Image& picture, const String& name)
         {
             MemoryOutputStream png;
@@ -162,12 +168,22 @@ int main (int argc, char** argv)
             const auto file = pngDir.getChildFile (name + ".png");
             if (! writeIfChanged (file, png.getMemoryBlock()))
                 ++failures;
-            entries.add ({ name, file });
+            return file;
         };
 
         if (! inCells)
         {
-            writePng (image, fields[0]);
+            // The PNG's pixels as the plug-in would have decoded them (unpremultiplied
+            // into the PNG and premultiplied again), so that either decodes alike.
+            const auto png = writePng (image, fields[0]);
+            const auto encoded = SkinCodec::encode (ImageFileFormat::loadFrom (png));
+            const auto file = codecDir.getChildFile (fields[0] + ".vxsk");
+            if (encoded.isEmpty() || ! writeIfChanged (file, encoded))
+            {
+                std::fprintf (stderr, "skingen: cannot encode %s\n", fields[0].toRawUTF8());
+                ++failures;
+            }
+            entries.add ({ fields[0], file });
             continue;
         }
 
@@ -175,7 +191,8 @@ int main (int argc, char** argv)
             for (int row = 0; row * cellH < h; ++row)
             {
                 const Rectangle<int> area (column * cellW, row * cellH, jmin (cellW, w - column * cellW), jmin (cellH, h - row * cellH));
-                writePng (image.getClippedImage (area).createCopy(), fields[0] + "." + String (column) + "." + String (row));
+                const auto name = fields[0] + "." + String (column) + "." + String (row);
+                entries.add ({ name, writePng (image.getClippedImage (area).createCopy(), name) });
             }
     }
 
