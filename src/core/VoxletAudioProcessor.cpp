@@ -30,8 +30,8 @@ juce::AudioProcessor::BusesProperties VoxletAudioProcessor::stereoBuses()
 VoxletAudioProcessor::VoxletAudioProcessor (EditorFactory factory)
     : juce::AudioProcessor (stereoBuses()),
       cntrState (moduleForWrapper (wrapperType)),
-      gestures (cntrState.parameterTable.size() + 1),
-      editorFactory (std::move (factory))
+      editorFactory (std::move (factory)),
+      gestures (cntrState.parameterTable.size() + 1)
 {
     setDefaultPosition (positionInfo);
 

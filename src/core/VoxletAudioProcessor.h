@@ -116,6 +116,8 @@ public:
     /** Ends the gestures whose positions rested (HostGestures::restMs); the rest timer
         calls it. Message thread. */
     void endRestedGestures();
+    /** The positions whose change gesture is open now, in the order begun. Any thread. */
+    juce::Array<int> getOpenGestures() const;
 
     /** While one lives, what is reported is one edit of the player's made at once (a
         choice from a list, carried out after its click): its gestures end with the
@@ -151,8 +153,6 @@ public:
     int editorWidth = 1028;
     int editorHeight = 730;
     MidiCntrState cntrState;
-    /** The host's open change gestures, under gestureLock. */
-    HostGestures gestures;
     MidiClockGenerator clockGenerator;
     juce::MidiBuffer clockBuffer;
     juce::CriticalSection processorLock;
@@ -189,6 +189,8 @@ private:
     bool isEditPressHeld() const;
 
     juce::CriticalSection gestureLock;
+    /** The host's open change gestures, under gestureLock. */
+    HostGestures gestures;
     std::function<bool()> editPressHeld;
     int openEdits = 0;
     RestTimer restTimer { *this };

@@ -265,7 +265,7 @@ void VoxletAudioProcessor::beginParameterGesture (int position)
     // (or reads it again at its end) without a gesture.
     if (MidiCntrState::isInsideWholeChange())
         return;
-    if (position < 0 || position >= gestures.size() || position >= getNumParameters())
+    if (position < 0 || position >= getNumParameters())
         return;
 
     const auto pressHeld = isEditPressHeld();
@@ -303,10 +303,15 @@ bool VoxletAudioProcessor::isEditPressHeld() const
 
 void VoxletAudioProcessor::editPressReleased()
 {
-    // What the press queued for the host (a wheel's last values) is reported inside its
-    // gestures, before they end.
+    // What the press queued for the host (a wheel's last values, the pitch wheel's spring
+    // back on the release) is reported as part of the press, inside its gestures, before
+    // they end.
     if (cntrState.handlerComp != nullptr)
+    {
+        ++openEdits;
         cntrState.handlerComp->dispatchPendingMessages();
+        --openEdits;
+    }
 
     std::vector<int> ended;
     {
@@ -315,6 +320,12 @@ void VoxletAudioProcessor::editPressReleased()
     }
     for (auto position : ended)
         endParameterChangeGesture (position);
+}
+
+juce::Array<int> VoxletAudioProcessor::getOpenGestures() const
+{
+    const juce::ScopedLock sl (gestureLock);
+    return gestures.getOpen();
 }
 
 void VoxletAudioProcessor::endRestedGestures()

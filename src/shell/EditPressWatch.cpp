@@ -1,9 +1,12 @@
 #include "shell/EditPressWatch.h"
 
 #include "core/VoxletAudioProcessor.h"
+#include "platform/PointerButtons.h"
 
 EditPressWatch::EditPressWatch (juce::Component& h, VoxletAudioProcessor& p)
-    : host (h), processor (p)
+    : host (h),
+      processor (p),
+      releaseWatch ([this] { return PressEndWatch::frameworkHoldsOver (host); }, [this] { endPress(); })
 {
     host.addMouseListener (this, true);
     processor.setEditPressQuery ([this] { return isPressHeld(); });
@@ -11,6 +14,7 @@ EditPressWatch::EditPressWatch (juce::Component& h, VoxletAudioProcessor& p)
 
 EditPressWatch::~EditPressWatch()
 {
+    releaseWatch.stop();
     processor.setEditPressQuery ({});
     host.removeMouseListener (this);
     // A press cut short by the editor closing: its gestures end now.
@@ -20,24 +24,38 @@ EditPressWatch::~EditPressWatch()
 
 bool EditPressWatch::isPressHeld() const
 {
+    // From the press to its release, the latch tells (the windowing system says the
+    // buttons are up while the release is being handled); a latch whose release never
+    // came is cleared once the windowing system says the buttons are up.
     if (pressed)
         return true;
 
-    // The control's own mouseDown comes before ours: a press of a source over the host.
-    for (auto& source : juce::Desktop::getInstance().getMouseSources())
-        if (source.isDragging())
-            if (auto* under = source.getComponentUnderMouse(); under == &host || host.isParentOf (under))
-                return true;
-    return false;
+    // The control's own mouseDown comes before ours: a press of a source over the host,
+    // if the windowing system holds a button too (the framework's source keeps a button
+    // down whose release went to a window that no longer exists).
+    return PressEndWatch::frameworkHoldsOver (host) && PointerButtons::anyHeldNow();
 }
 
 void EditPressWatch::mouseDown (const juce::MouseEvent&)
 {
     pressed = true;
+    releaseWatch.watch();
 }
 
-void EditPressWatch::mouseUp (const juce::MouseEvent&)
+void EditPressWatch::mouseUp (const juce::MouseEvent& e)
 {
-    pressed = false;
+    // What the release queued (a control's change message, such as the pitch wheel's
+    // spring back, and what its owner queued for the host then) is reported as part of
+    // the press, before it counts as over.
+    for (auto* c = e.originalComponent; c != nullptr && c != &host; c = c->getParentComponent())
+        if (auto* broadcaster = dynamic_cast<juce::ChangeBroadcaster*> (c))
+            broadcaster->dispatchPendingMessages();
+    endPress();
+}
+
+void EditPressWatch::endPress()
+{
+    releaseWatch.stop();
     processor.editPressReleased();
+    pressed = false;
 }

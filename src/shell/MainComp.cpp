@@ -61,6 +61,7 @@ MainComp::MainComp (VoxletAudioProcessor& p)
     setOpaque (true);
     // A press also takes no press from a control that it made appear under the pointer.
     dialogs.alsoBlocks = [this] (juce::Point<int> point) { return pressGuard.blocks (point); };
+    closedWindows.onDeleted = [this] { repaintAfterLibraryWindow(); };
     childrenBuilt = false;
     buildChildren();
 
@@ -82,6 +83,7 @@ MainComp::~MainComp()
     programSelector.reset();
     midiSetup.reset();
     libraryWindow.reset();
+    closedWindows.clear();
     vptPage.reset();
     fxcSelector.reset();
     setupSelector.reset();

@@ -4,6 +4,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "frame/DeleteAfterPress.h"
 #include "frame/PageSwitcher.h"
 #include "shell/DialogLayer.h"
 #include "shell/EditPressWatch.h"
@@ -306,6 +307,8 @@ private:
 
     // library
     std::unique_ptr<Lib_Manager_Win> libraryWindow;
+    /** A top-level window closed by a press stays until the press is let go. */
+    DeleteAfterPress closedWindows;
 
     // selectors
     std::unique_ptr<StpSelClass> setupSelector;

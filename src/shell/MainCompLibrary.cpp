@@ -1,7 +1,6 @@
 #include "shell/MainComp.h"
 
 #include "core/VoxletAudioProcessor.h"
-#include "frame/DeferredDelete.h"
 #include "pages/library/Lib_Manager_Comp.h"
 #include "pages/library/Lib_Manager_Win.h"
 #include "storage/FileMan.h"
@@ -42,11 +41,12 @@ void MainComp::libraryWindowChanged (juce::ChangeBroadcaster* source)
     if (libraryWindow == nullptr || source != libraryWindow->content)
         return;
 
-    // The window goes once the content's own change callback has returned.
+    // The window goes once the content's own change callback has returned, and once the
+    // press of DONE that closed it is let go: the window takes that release.
     if (libraryWindow->content->resultCode == libWindowDone)
     {
-        deleteAfterCallback (libraryWindow);
-        repaintAfterLibraryWindow();
+        libraryWindow->content->removeChangeListener (this);
+        closedWindows.add (libraryWindow);
     }
 }
 

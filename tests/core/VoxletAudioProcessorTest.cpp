@@ -22,14 +22,18 @@ TEST (VoxletAudioProcessor, IdentityAndBuses)
     EXPECT_EQ (processor.getBus (true, 0)->getName(), juce::String ("Input"));
     EXPECT_EQ (processor.getBus (false, 0)->getName(), juce::String ("Output"));
     EXPECT_EQ (processor.getBus (false, 0)->getDefaultLayout(), juce::AudioChannelSet::stereo());
-    EXPECT_EQ (processor.gestures.size(), 4395);
+    processor.beginParameterGesture (4393);
+    processor.beginParameterGesture (4394);
+    EXPECT_EQ (processor.getOpenGestures(), (juce::Array<int> { 4393 })) << "a gesture for every parameter, none beyond";
 }
 
 TEST (VoxletAudioProcessor, Vst2GestureArrayMatchesItsParameters)
 {
     const ScopedModuleType vst2 (juce::AudioProcessor::wrapperType_VST);
     VoxletAudioProcessor processor;
-    EXPECT_EQ (processor.gestures.size(), 2315);
+    processor.beginParameterGesture (2313);
+    processor.beginParameterGesture (2314);
+    EXPECT_EQ (processor.getOpenGestures(), (juce::Array<int> { 2313 }));
 }
 
 TEST (VoxletAudioProcessor, SampleRateIndex)
@@ -76,5 +80,5 @@ TEST (VoxletAudioProcessor, GesturesBeginOncePerPosition)
     processor.beginParameterGesture (4394);
     processor.beginParameterGesture (-1);
 
-    EXPECT_EQ (processor.gestures.getOpen(), (juce::Array<int> { 2305, 10 }));
+    EXPECT_EQ (processor.getOpenGestures(), (juce::Array<int> { 2305, 10 }));
 }

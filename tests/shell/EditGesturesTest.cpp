@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/ParameterTable.h"
 #include "pages/controls/kontrols.h"
 #include "pages/mixer/ChMixerComp.h"
+#include "pages/keys/KeyBrd.h"
 #include "pages/mixer/Mixer_Channel.h"
 #include "platform/PlatformClock.h"
+#include "platform/PointerButtons.h"
 #include "shell/AppBar.h"
 #include "support/EditorOnZq6.h"
 #include "support/TestSupport.h"
@@ -54,15 +57,25 @@ struct EditGestures : ::testing::Test, EditorOnZq6
     ~EditGestures() override { processor.removeListener (&host); }
 
     /** The editor's press as JUCE delivers it to the content's listeners: after the
-        control under the pointer has had it. */
-    juce::MouseEvent pressEvent()
+        control under the pointer (on) has had it. */
+    juce::MouseEvent pressEvent (juce::Component& on)
     {
         const auto time = juce::Time::getCurrentTime();
         return juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
-                                 &main, &main, time, {}, time, 1, false);
+                                 &main, &on, time, {}, time, 1, false);
     }
-    void pressed() { main.getEditPresses().mouseDown (pressEvent()); }
-    void letGo() { main.getEditPresses().mouseUp (pressEvent()); }
+    /** The button goes down on the windowing system, and the press reaches the content. */
+    void pressed()
+    {
+        PointerButtons::setManual (true);
+        main.getEditPresses().mouseDown (pressEvent (main));
+    }
+    /** The button comes up, and its release reaches the control on, then the content. */
+    void letGo (juce::Component* on = nullptr)
+    {
+        PointerButtons::setManual (false);
+        main.getEditPresses().mouseUp (pressEvent (on != nullptr ? *on : main));
+    }
 
     /** Time passes on the processor's clock, and the rest timer looks. */
     void after (uint32_t ms)
@@ -76,6 +89,7 @@ struct EditGestures : ::testing::Test, EditorOnZq6
 
     uint32_t now = 100000;
     ScopedManualClock clock { now };
+    ScopedManualPointerButtons buttons;
     GestureLog host;
 };
 
@@ -139,7 +153,55 @@ TEST_F (EditGestures, WheelNotchesAndTheInstrumentsValuesEndAfterARest)
     EXPECT_EQ (host.of (position), (Events { "begin " + std::to_string (position), "value " + std::to_string (position) }));
     after (HostGestures::restMs);
     EXPECT_EQ (host.of (position).back(), "end " + std::to_string (position));
-    EXPECT_FALSE (processor.gestures.anyOpen());
+    EXPECT_TRUE (processor.getOpenGestures().isEmpty());
+}
+
+TEST_F (EditGestures, WhatTheReleaseQueuedIsPartOfThePress)
+{
+    // The keyboard strip's pitch wheel springs back to its centre on the release; that
+    // value is the press's last, and its gesture ends with the release.
+    main.handleAppBarCommand (AppBar::keys);
+    ASSERT_NE (main.getKeyboardStrip(), nullptr);
+    auto& wheel = main.getKeyboardStrip()->pitchWheel;
+    const auto position = ParameterTable::pitchBendBase + processor.getState().currentChannel - 1;
+    const auto begin = "begin " + std::to_string (position), value = "value " + std::to_string (position),
+               end = "end " + std::to_string (position);
+
+    wheel.press (60);
+    pressed();
+    wheel.dragTo (30);
+    pumpMessages (30);
+    after (2000);
+    EXPECT_EQ (host.of (position), (Events { begin, value }));
+
+    wheel.release();
+    letGo (&wheel);
+    EXPECT_EQ (host.of (position), (Events { begin, value, end }));
+    EXPECT_EQ (processor.getState().parameterTable.getValue (position), WheelCnt::centre * 128);
+    EXPECT_TRUE (processor.getOpenGestures().isEmpty()) << "none waits for a rest";
+    pumpMessages (30);
+    EXPECT_EQ (host.of (position), (Events { begin, value, end })) << "nothing reported after the end";
+}
+
+TEST_F (EditGestures, APressWhoseReleaseNeverComesEndsWhenTheButtonsAreUp)
+{
+    // OK of the MIDI setup, the About panel, a window opened by the press: the press closed
+    // what it landed on, and its release reaches no control of the content.
+    main.handleAppBarCommand (AppBar::mixer);
+    pressed();
+    EXPECT_TRUE (main.getEditPresses().isPressHeld());
+    PointerButtons::setManual (false);
+    for (int i = 0; i < 50 && main.getEditPresses().isPressHeld(); ++i)
+        pumpMessages (10);
+    EXPECT_FALSE (main.getEditPresses().isPressHeld()) << "the windowing system says the buttons are up";
+
+    // The wheel afterwards is no press's: its gesture ends after a rest.
+    auto& fader = mixerControl (4, 10);
+    fader.wheelMoved (1.0f);
+    const auto position = 4 * 16 + 10;
+    after (HostGestures::restMs);
+    EXPECT_EQ (host.of (position), (Events { "begin " + std::to_string (position), "value " + std::to_string (position),
+                                              "end " + std::to_string (position) }));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/VoxletAudioProcessor.h"
 #include "pages/keys/KeyBrd.h"
+#include "platform/PointerButtons.h"
 #include "shell/AppBar.h"
 #include "shell/MainComp.h"
 #include "shell/VoxletAudioProcessorEditor.h"
@@ -165,6 +166,20 @@ TEST_F (KeyboardStrip, ClosingTheStripOrTheEditorReleasesHeldNotes)
                    editor.reset();
                }),
                (Messages { "90 26 64", "90 2F 64", "80 2F 00", "80 26 00" }));
+}
+
+TEST_F (KeyboardStrip, AKeyWhoseReleaseGoesElsewhereIsSilencedOnceTheButtonsAreUp)
+{
+    // The release went to another window (or to nothing of the editor): the windowing
+    // system says the buttons are up, and the note it held ends.
+    main().runCommand (MainComp::keyboardCommand, true);
+    auto& overlay = strip().pianoPad.getOverlay();
+    const auto time = juce::Time::getCurrentTime();
+    const juce::MouseEvent press (juce::Desktop::getInstance().getMainMouseSource(), { 10.0f, 130.0f }, {}, 0.0f, 0.0f, 0.0f,
+                                  0.0f, 0.0f, &overlay, &overlay, time, { 10.0f, 130.0f }, time, 1, false);
+    const ScopedManualPointerButtons buttons (true);
+    EXPECT_EQ (sentBy ([&] { overlay.mouseDown (press); pumpMessages (100); }), (Messages { "90 24 64" })) << "held while the button is";
+    EXPECT_EQ (sentBy ([&] { PointerButtons::setManual (false); pumpMessages (100); }), (Messages { "80 24 00" }));
 }
 
 TEST_F (KeyboardStrip, TheFooterPlaysShiftKeysAndTellsWhatItPlayed)

@@ -2,11 +2,16 @@
 
 #include "pages/keys/PianoPadLogic.h"
 
-KeyOverlay::KeyOverlay (PianoPadLogic& l) : logic (l) {}
+KeyOverlay::KeyOverlay (PianoPadLogic& l)
+    : logic (l),
+      pressEnd ([this] { return PressEndWatch::frameworkHoldsOver (*this); }, [this] { logic.mouseUp(); })
+{
+}
 
 void KeyOverlay::mouseDown (const juce::MouseEvent& e)
 {
     logic.mouseDown (e.position.x, e.position.y);
+    pressEnd.watch();
 }
 
 void KeyOverlay::mouseDrag (const juce::MouseEvent& e)
@@ -16,5 +21,6 @@ void KeyOverlay::mouseDrag (const juce::MouseEvent& e)
 
 void KeyOverlay::mouseUp (const juce::MouseEvent&)
 {
+    pressEnd.stop();
     logic.mouseUp();
 }

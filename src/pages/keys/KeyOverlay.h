@@ -2,11 +2,14 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "widgets/PressEndWatch.h"
+
 class PianoPadLogic;
 
 /** The transparent layer over the piano's keys that takes the mouse: a press plays
-    the key under it, a drag plays legato across keys, a release silences every key.
-    Message thread. */
+    the key under it, a drag plays legato across keys, a release silences every key; so
+    does the press's end when its release goes elsewhere (the windowing system says the
+    buttons are up). Message thread. */
 class KeyOverlay : public juce::Component
 {
 public:
@@ -18,6 +21,7 @@ public:
 
 private:
     PianoPadLogic& logic;
+    PressEndWatch pressEnd;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KeyOverlay)
 };
