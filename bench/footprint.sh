@@ -8,7 +8,8 @@
 # and close instances, and the idle CPU of a module's editor open in a real window
 # against a bare JUCE window's and of its instance with the editor closed (10 s each,
 # the test host's --footprint). Needs a Release build with the targets voxlet_footprint,
-# VoxletTestHost, Voxlet_VST3 and Voxlet_VST, and xvfb-run.
+# VoxletTestHost, Voxlet_VST3 and Voxlet_VST; each measurement gets an X server of its
+# own (scripts/with-xvfb).
 #
 #   bench/footprint.sh [build folder] [earlier build folder]
 #
@@ -29,7 +30,7 @@ ART="$BUILD/Voxlet_artefacts/Release"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
-onCore() { xvfb-run -a -s "-screen 0 1600x1200x24" taskset -c "$CORE" "$@" 2>&1 | grep -Ev '^(ALSA|Creating VST|Initialising VST|Attempting to load VST|Opening VST UI|Closing VST UI)'; }
+onCore() { "$ROOT/scripts/with-xvfb" taskset -c "$CORE" "$@" 2>&1 | grep -Ev '^(ALSA|Creating VST|Initialising VST|Attempting to load VST|Opening VST UI|Closing VST UI)'; }
 
 echo "Load average before: $(cut -d' ' -f1-3 /proc/loadavg); pinned to core $CORE"
 
@@ -60,7 +61,7 @@ firstOpen() { # label, then the command; prints the medians of the fresh process
 # The test host's --first-open, as "first reopen".
 hostFirstOpen() { # cores, module
     rm -rf "$WORK/AppData"; mkdir -p "$WORK/AppData"
-    VOXLET_APPDATA_DIR="$WORK/AppData" xvfb-run -a -s "-screen 0 1600x1200x24" taskset -c "$1" "$HOST" --first-open "$2" 2>&1 \
+    VOXLET_APPDATA_DIR="$WORK/AppData" "$ROOT/scripts/with-xvfb" taskset -c "$1" "$HOST" --first-open "$2" 2>&1 \
         | awk '/first open:/ { f = $3 } /reopen \(median/ { r = $5 } END { print f, r }'
 }
 SECOND_CORE="${VOXLET_BENCH_SECOND_CORE:-$(( (CORE + 1) % $(nproc) ))}"
@@ -71,7 +72,7 @@ for cores in "$CORE" "$CORE,$SECOND_CORE"; do
         [ "$tool" = "$TOOL" ] || grep -q -a "first-open" "$tool" 2>/dev/null || continue
         label="plug-in's own code, cores $cores"
         [ "$tool" = "$TOOL" ] || label="earlier $label"
-        firstOpen "$label" xvfb-run -a -s "-screen 0 1600x1200x24" taskset -c "$cores" "$tool" --only first-open
+        firstOpen "$label" "$ROOT/scripts/with-xvfb" taskset -c "$cores" "$tool" --only first-open
     done
     for art in ${EARLIER:+"$EARLIER/Voxlet_artefacts/Release"} "$ART"; do
         for module in "$art/VST3/ZQ 6 Voxlet.vst3" "$art/VST/ZQ 6 Voxlet.so"; do

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# scripts/with-xvfb gives its command a display of its own that answers (1600 x 1200 x 24,
+# only with the run's cookie) while other X servers start at the same moment, also two
+# runs side by side; it returns the command's status, ends its server however it ends,
+# and fails without running the command when no server comes up.
+set -uo pipefail
+
+ROOT="$1"
+WITH_XVFB="$ROOT/scripts/with-xvfb"
+WORK="$(mktemp -d)"
+OCCUPANTS=()
+RUNS=()
+cleanup() {
+    for pid in "${OCCUPANTS[@]}" "${RUNS[@]}"; do
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+for tool in Xvfb xauth mcookie xdpyinfo; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
+done
+
+# What each run's command does: tells its display and auth file, and checks that the
+# display answers with the run's cookie only.
+PROBE='
+echo "display=$DISPLAY auth=$XAUTHORITY"
+info="$(xdpyinfo 2>&1)" || { echo "the display does not answer: $info"; exit 1; }
+grep -q "dimensions: *1600x1200 pixels" <<< "$info" || { echo "the screen is not 1600 x 1200"; exit 1; }
+grep -q "depth of root window: *24 planes" <<< "$info" || { echo "the screen is not 24 bits deep"; exit 1; }
+if XAUTHORITY=/dev/null xdpyinfo > /dev/null 2>&1; then echo "the display answers without the cookie"; exit 1; fi
+echo "answers"'
+
+# The run's auth file, from its output.
+auth_of() { sed -n 's/^display=:[0-9]* auth=//p' "$1"; }
+display_of() { sed -n 's/^display=\(:[0-9]*\) .*/\1/p' "$1"; }
+# The run's server and files are gone.
+check_gone() { # label, auth file
+    [ -n "$2" ] || return
+    local left
+    left="$(pgrep -f -- "-auth $2")"
+    if [ -n "$left" ]; then
+        fail "$1: its X server still runs after the script ended"
+        kill $left
+    fi
+    if [ -e "$(dirname "$2")" ]; then fail "$1: its folder $(dirname "$2") is left behind"; fi
+}
+
+taken() { # display number: a lock file or a socket says a server has it or is starting
+    [ -e "/tmp/.X$1-lock" ] || [ -e "/tmp/.X11-unix/X$1" ] || grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix
+}
+# Another server with a cookie of its own on the number xvfb-run -a would pick (the first
+# from 99 up without a lock file) and one on the lowest free number, the one a server that
+# picks its own number tries first: both start as the runs below do.
+xvfb_run_pick=99
+while [ -e "/tmp/.X$xvfb_run_pick-lock" ]; do xvfb_run_pick=$((xvfb_run_pick + 1)); done
+lowest=0
+while taken "$lowest"; do lowest=$((lowest + 1)); done
+touch "$WORK/occupant-auth"
+xauth -q -f "$WORK/occupant-auth" add "occupant/unix:0" . "$(mcookie)"
+OCCUPIED=()
+for n in "$xvfb_run_pick" "$lowest"; do
+    Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp -auth "$WORK/occupant-auth" > "$WORK/occupant-$n.log" 2>&1 &
+    OCCUPANTS+=($!)
+    OCCUPIED+=("$n")
+done
+
+# Two runs side by side, the second's command ending with 7 once its display answered.
+"$WITH_XVFB" bash -c "$PROBE" > "$WORK/run-1.out" 2>&1 &
+RUNS+=($!)
+"$WITH_XVFB" bash -c "$PROBE"' && exit 7' > "$WORK/run-2.out" 2>&1 &
+RUNS+=($!)
+# A third, stopped by a signal while its command runs.
+"$WITH_XVFB" bash -c 'echo "display=$DISPLAY auth=$XAUTHORITY"; echo "command=$$"; exec sleep 60' \
+    > "$WORK/stopped.out" 2>&1 &
+RUNS+=($!)
+# One with no X server that comes up: the first try hangs past the time limit, the others
+# die at once.
+mkdir -p "$WORK/fake-bin"
+printf '%s\n' '#!/usr/bin/env bash' \
+    'echo "$$" >> "$FAKE_DIR/fake-pids"' \
+    'echo "fake X server: no screen" >&2' \
+    '[ -e "$FAKE_DIR/fake-hung" ] || { touch "$FAKE_DIR/fake-hung"; exec sleep 60; }' \
+    'exit 1' > "$WORK/fake-bin/Xvfb"
+chmod +x "$WORK/fake-bin/Xvfb"
+FAKE_DIR="$WORK" PATH="$WORK/fake-bin:$PATH" VOXLET_XVFB_WAIT=1 "$WITH_XVFB" touch "$WORK/ran" > "$WORK/none.out" 2>&1 &
+RUNS+=($!)
+
+for _ in $(seq 400); do
+    grep -q "^command=" "$WORK/stopped.out" && break
+    sleep 0.05
+done
+kill -TERM "${RUNS[2]}"
+statuses=()
+for pid in "${RUNS[@]}"; do
+    wait "$pid"
+    statuses+=($?)
+done
+RUNS=()
+
+for run in 1 2; do
+    out="$WORK/run-$run.out"
+    expected=$(( run == 1 ? 0 : 7 ))
+    if [ "${statuses[$((run - 1))]}" -ne "$expected" ] || ! grep -qx "answers" "$out"; then
+        fail "run $run beside other X servers (:$xvfb_run_pick, :$lowest) ended with ${statuses[$((run - 1))]}, not $expected:"
+        cat "$out"
+    fi
+    for i in 0 1; do
+        if [ "$(display_of "$out")" = ":${OCCUPIED[$i]}" ] && kill -0 "${OCCUPANTS[$i]}" 2>/dev/null; then
+            fail "run $run was given :${OCCUPIED[$i]}, which another X server holds"
+        fi
+    done
+    check_gone "run $run" "$(auth_of "$out")"
+done
+if [ -n "$(display_of "$WORK/run-1.out")" ] && [ "$(display_of "$WORK/run-1.out")" = "$(display_of "$WORK/run-2.out")" ]; then
+    fail "both runs side by side were given $(display_of "$WORK/run-1.out")"
+fi
+
+# Stopped: the command and the server end with the script.
+command_pid="$(sed -n 's/^command=//p' "$WORK/stopped.out")"
+if [ -z "$command_pid" ]; then
+    fail "the command to be stopped did not start:"; cat "$WORK/stopped.out"
+else
+    [ "${statuses[2]}" -ne 0 ] || fail "stopped by SIGTERM, the script still ended with 0"
+    if kill -0 "$command_pid" 2>/dev/null; then
+        fail "the command still runs after the script was stopped"
+        kill "$command_pid"
+    fi
+    check_gone "the stopped script" "$(auth_of "$WORK/stopped.out")"
+fi
+
+# No X server: the command did not run, the script failed saying so, each try was ended.
+if [ "${statuses[3]}" -eq 0 ] || [ -e "$WORK/ran" ] || ! grep -q "no X display could be started" "$WORK/none.out" \
+    || ! grep -q "fake X server: no screen" "$WORK/none.out"; then
+    fail "without an X server: status ${statuses[3]}, command $([ -e "$WORK/ran" ] && echo ran || echo "not run"), output:"
+    cat "$WORK/none.out"
+fi
+tries="$(cat "$WORK/fake-pids" 2>/dev/null | wc -l)"
+[ "$tries" -eq 3 ] || fail "without an X server: $tries tries instead of 3"
+while read -r pid; do
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "a server that did not come up was left running"
+        kill "$pid"
+    fi
+done < <(cat "$WORK/fake-pids" 2>/dev/null)
+
+exit "$failed"
