@@ -2,55 +2,27 @@
 
 #include <algorithm>
 
-/** In front of every child of the host: takes the points the layer blocks and swallows
-    the presses and wheels that reach it. While a dialog is open it holds the keyboard
-    focus and hands the keys to the top dialog (Escape presses its closing control), so
-    they never reach a page; otherwise it wants none. */
-class DialogLayer::Shield final : public juce::Component,
-                                  private juce::FocusChangeListener
+#include "frame/DialogShield.h"
+
+DialogLayer::DialogLayer (juce::Component& h)
+    : host (h), shield (std::make_unique<DialogShield> ([this] (juce::Point<int> point) { return blocks (point); }))
 {
-public:
-    explicit Shield (DialogLayer& l) : layer (l)
+    // While a dialog is open the shield holds the focus and hands the keys to the top
+    // dialog (Escape presses its closing control), so they never reach a page; what the
+    // dialog does not take goes on to the host and its parents.
+    shield->onKey = [this] (const juce::KeyPress& key)
     {
-        setOpaque (false);
-        setPaintingIsUnclipped (true);
-        setAccessible (false);
-        setWantsKeyboardFocus (false);
-        juce::Desktop::getInstance().addFocusChangeListener (this);
-    }
-
-    ~Shield() override
-    {
-        juce::Desktop::getInstance().removeFocusChangeListener (this);
-    }
-
-    bool hitTest (int x, int y) override { return layer.blocks (getPosition() + juce::Point<int> (x, y)); }
-
-    // The wheel would otherwise go on to the host and its parents.
-    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override {}
-    void mouseMagnify (const juce::MouseEvent&, float) override {}
-
-    // What the dialog does not take goes on to the host and its parents, as before.
-    bool keyPressed (const juce::KeyPress& key) override
-    {
-        auto* top = layer.getTopDialog();
+        auto* top = getTopDialog();
         return top != nullptr && top->keyPressed (key);
-    }
-
-private:
+    };
     // Whatever takes the focus while a dialog is open (a click that the host's window
     // gets back, a page that grabs it), it does not stay under the dialog.
-    void globalFocusChanged (juce::Component* focused) override
-    {
-        if (focused != nullptr && focused != this && layer.getNumOpen() > 0)
-            layer.takeFocusFromPages();
-    }
+    shield->watchFocus ([this] (juce::Component*)
+                        {
+                            if (getNumOpen() > 0)
+                                takeFocusFromPages();
+                        });
 
-    DialogLayer& layer;
-};
-
-DialogLayer::DialogLayer (juce::Component& h) : host (h), shield (std::make_unique<Shield> (*this))
-{
     // Adding the shield tells the host its children changed: nothing to arrange yet.
     const juce::ScopedValueSetter<bool> quiet (arranging, true);
     host.addAndMakeVisible (*shield);
@@ -186,15 +158,7 @@ bool DialogLayer::blocks (juce::Point<int> point) const
 
 juce::Component* DialogLayer::findBeneath (juce::Point<int> point) const
 {
-    for (int i = host.getNumChildComponents(); --i >= 0;)
-    {
-        auto* child = host.getChildComponent (i);
-        if (child == shield.get())
-            continue;
-        if (auto* c = child->getComponentAt (child->getLocalPoint (&host, point)))
-            return c;
-    }
-    return nullptr;
+    return shield->findBeneath (point);
 }
 
 void DialogLayer::takeFocusFromPages()

@@ -5,15 +5,17 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class DialogShield;
+
 /** The dialogs, overlays and windows that a component opens over its other children
     (the editor's About panel, MIDI setup window, receive and write dialogs and controller
     map page). Each open one is placed again for every size of the component and kept in
     front of every other child, whatever brings itself to the front; while one is open,
     nothing else of the component takes the mouse, the wheel or the keys. A transparent
-    shield in front of everything takes them, except over the top dialog; it holds the
-    keyboard focus while a dialog is open, hands the keys it gets to the top dialog (whose
-    keyPressed makes Escape do what its closing control does) and hands the focus back
-    when the last one closes.
+    shield (a DialogShield) in front of everything takes them, except over the top
+    dialog; it holds the keyboard focus while a dialog is open, hands the keys it gets to
+    the top dialog (whose keyPressed makes Escape do what its closing control does) and
+    hands the focus back when the last one closes.
     The shield can take other points too (alsoBlocks). Message thread. */
 class DialogLayer
 {
@@ -51,7 +53,6 @@ public:
     juce::Component& getShield() noexcept;
 
 private:
-    class Shield;
     struct Entry
     {
         juce::Component::SafePointer<juce::Component> dialog;
@@ -65,7 +66,7 @@ private:
     void returnFocus();
 
     juce::Component& host;
-    std::unique_ptr<Shield> shield;
+    std::unique_ptr<DialogShield> shield;
     std::vector<Entry> dialogs;
     juce::Component::SafePointer<juce::Component> focusBefore;
     bool arranging = false;

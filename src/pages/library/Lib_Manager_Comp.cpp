@@ -2,9 +2,9 @@
 
 #include "pages/library/LibClass.h"
 #include "pages/library/Plugin_Bank.h"
-#include "pages/library/QuestionShield.h"
 #include "core/StateNoteSender.h"
 #include "core/VoxletAudioProcessor.h"
+#include "frame/DialogShield.h"
 #include "storage/LibraryFile.h"
 #include "widgets/KeyPlayClass.h"
 #include "widgets/WinMovCan.h"
@@ -34,7 +34,16 @@ Lib_Manager_Comp::Lib_Manager_Comp (VoxletAudioProcessor* p) : processor (p)
 {
     jassert (processor != nullptr);
 
-    questionShield = std::make_unique<QuestionShield> (*this, [this]() -> juce::Component* { return getOpenQuestion(); });
+    // While a question is open, only the question box and its children take a press;
+    // otherwise the shield takes none.
+    questionShield = std::make_unique<DialogShield> ([this] (juce::Point<int> point)
+    {
+        juce::Component* question = getOpenQuestion();
+        if (question == nullptr)
+            return false;
+        auto* beneath = questionShield->findBeneath (point);
+        return beneath == nullptr || (beneath != question && ! question->isParentOf (beneath));
+    });
     addAndMakeVisible (*questionShield);
     questionShield->setAlwaysOnTop (true);
 

@@ -4,10 +4,10 @@
 #include "pages/library/LibBut.h"
 #include "pages/library/LibraryListeners.h"
 
+class DialogShield;
 class KeyPlayClass;
 class LibClass;
 class Plugin_Bank;
-class QuestionShield;
 class TextInputCont;
 class VoxletAudioProcessor;
 class WinMovCan;
@@ -67,8 +67,9 @@ public:
     juce::OwnedArray<LibBut> tabButtons, libraryButtons, presetButtons;
     std::unique_ptr<Plugin_Bank> bankPanel;
     std::unique_ptr<LibClass> libraryPanel;
-    /** In front of everything: keeps presses and the wheel from all but an open question. */
-    std::unique_ptr<QuestionShield> questionShield;
+    /** In front of everything: keeps presses and the wheel from all but an open question.
+        It wants no keyboard focus: the question box holds it. */
+    std::unique_ptr<DialogShield> questionShield;
 
 private:
     /** Sets each button's visibility to its wanted one, touching only those that differ. */
