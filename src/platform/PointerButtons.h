@@ -2,7 +2,8 @@
 
 /** Whether a mouse button is held now, as the windowing system says: not the last event
     the framework handled, which a release that went elsewhere (to a window closed by
-    its own press) leaves down. Tests can give the answer by hand. Message thread. */
+    its own press) leaves down. Without a display of the framework's, what its last event
+    said. Tests can give the answer by hand. Message thread. */
 struct PointerButtons
 {
     static bool anyHeldNow();
