@@ -159,7 +159,8 @@ TEST (ProcessorOnHostThread, DeletedBeforeTheMessageThreadCameBackNothingReaches
     // the message thread handled a message.
     StderrCapture log;
 
-    // Deleted on the host's thread too (the deletion waits for the message thread).
+    // Deleted on the host's thread too: the deletion waits for the message thread, which
+    // runs the posted registration first.
     onHostThread ([] { VoxletAudioProcessor processor; });
 
     // Deleted on the message thread as soon as it comes back.
