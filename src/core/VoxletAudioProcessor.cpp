@@ -35,7 +35,6 @@ VoxletAudioProcessor::VoxletAudioProcessor (EditorFactory factory)
 {
     setDefaultPosition (positionInfo);
 
-    runWithMessageThreadAccess ([this] { cntrState.handlerComp->addChangeListener (this); });
     clockBuffer.ensureSize (2048);
     instrumentScratch.ensureSize (256);
 
@@ -50,13 +49,18 @@ VoxletAudioProcessor::VoxletAudioProcessor (EditorFactory factory)
         startupValues.add (cntrState.parameterTable.getValue (i));
 
     loadPresetBank();
+
+    // Last: a posted registration may run on the message thread at once.
+    listenToChangeHub();
 }
 
 VoxletAudioProcessor::~VoxletAudioProcessor()
 {
-    // No change message or rest look can reach the processor from here on.
+    // No change message, rest look or posted registration can reach the processor from
+    // here on.
     runWithMessageThreadAccess ([this]
     {
+        masterReference.clear();
         restTimer.stopTimer();
         if (cntrState.handlerComp != nullptr)
             cntrState.handlerComp->removeChangeListener (this);
@@ -71,6 +75,26 @@ VoxletAudioProcessor::~VoxletAudioProcessor()
         endParameterChangeGesture (position);
 
     savePresetFiles();
+}
+
+void VoxletAudioProcessor::listenToChangeHub()
+{
+    if (hasMessageThreadAccess())
+    {
+        cntrState.handlerComp->addChangeListener (this);
+        return;
+    }
+
+    // The hub sends no message while nobody listens: what a host's thread queued before
+    // the registration arrived is reported with it.
+    juce::MessageManager::callAsync ([processor = juce::WeakReference<VoxletAudioProcessor> (this)]
+    {
+        if (auto* p = processor.get())
+        {
+            p->cntrState.handlerComp->addChangeListener (p);
+            p->changeListenerCallback (p->cntrState.handlerComp.get());
+        }
+    });
 }
 
 void VoxletAudioProcessor::setDefaultPosition (juce::AudioPlayHead::CurrentPositionInfo& info)

@@ -161,6 +161,12 @@ private:
     /** One stereo input and one stereo output, both active. */
     static BusesProperties stereoBuses();
 
+    /** Makes the processor the change hub's listener: at once with access to the message
+        thread, else posted there, since a host's thread that creates an instance must
+        not wait for it. Once a posted registration is in place, what was queued for the
+        host meanwhile is reported. */
+    void listenToChangeHub();
+
     /** Reads the preset bank file into the bank, else keeps the built-in bank. */
     void loadPresetBank();
     /** Writes the current arrangement and the bank to the preset files. */
@@ -213,5 +219,7 @@ private:
 
     static void setDefaultPosition (juce::AudioPlayHead::CurrentPositionInfo& info);
 
+    // A posted registration finds the processor through it, cleared when it goes.
+    JUCE_DECLARE_WEAK_REFERENCEABLE (VoxletAudioProcessor)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VoxletAudioProcessor)
 };

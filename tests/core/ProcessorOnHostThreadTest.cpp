@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
+#include <utility>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -64,6 +67,24 @@ void onHostThread (const std::function<void()>& work)
     host.join();
 }
 
+/** Runs work on a thread of its own, as a host's thread, while this thread (the
+    message thread) waits for it without handling messages, as a host's UI thread that
+    waits for the thread creating an instance. True when the work ended within the limit;
+    otherwise the work is let finish (messages handled) and false is returned, so that a
+    test fails instead of hanging. */
+bool whileTheMessageThreadWaits (const std::function<void()>& work)
+{
+    std::promise<void> ended;
+    auto done = ended.get_future();
+    std::thread host ([&] { work(); ended.set_value(); });
+
+    const bool inTime = done.wait_for (std::chrono::seconds (5)) == std::future_status::ready;
+    while (done.wait_for (std::chrono::seconds (0)) != std::future_status::ready)
+        pumpMessages (5);
+    host.join();
+    return inTime;
+}
+
 struct Reports : juce::AudioProcessorListener
 {
     void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { positions.push_back (index); }
@@ -95,6 +116,62 @@ TEST (ProcessorOnHostThread, BuiltAndDeletedOffTheMessageThreadItListensWhereThe
 
     const auto text = log.text();
     EXPECT_FALSE (text.contains ("juce_ChangeBroadcaster.cpp")) << text;
+}
+
+TEST (ProcessorOnHostThread, CreatedWhileTheMessageThreadWaitsForTheHostThreadItWaitsForNoMessage)
+{
+    // A host's UI thread, the framework's message thread, may be waiting for the thread
+    // that creates an instance, or for a lock that thread holds.
+    std::unique_ptr<VoxletAudioProcessor> processor;
+    Reports host;
+    StderrCapture log;
+
+    // The host attaches and loads a channel program on its thread at once.
+    EXPECT_TRUE (whileTheMessageThreadWaits ([&]
+    {
+        processor = std::make_unique<VoxletAudioProcessor>();
+        processor->addListener (&host);
+        processor->setParameterValue (1 * 16 + 11, 300);
+    })) << "creating the instance waited for the message thread";
+
+    // What it queued before the message thread came back is reported to the host, and
+    // so is what comes later.
+    const auto reportsAfterPumping = [&]
+    {
+        for (int i = 0; i < 100 && host.positions.size() < 2; ++i)
+            pumpMessages (10);
+        return std::exchange (host.positions, {});
+    };
+    EXPECT_EQ (reportsAfterPumping(), (std::vector<int> { 30, 31 }));
+    processor->setParameterValue (2 * 16 + 11, 300);
+    EXPECT_EQ (reportsAfterPumping(), (std::vector<int> { 46, 47 }));
+    processor->removeListener (&host);
+
+    onHostThread ([&] { processor.reset(); });
+
+    const auto text = log.text();
+    EXPECT_FALSE (text.contains ("JUCE Assertion failure")) << text;
+}
+
+TEST (ProcessorOnHostThread, DeletedBeforeTheMessageThreadCameBackNothingReachesTheDeadInstance)
+{
+    // A host may create an instance on its thread and delete it at once (a scan), before
+    // the message thread handled a message.
+    StderrCapture log;
+
+    // Deleted on the host's thread too: the deletion waits for the message thread, which
+    // runs the posted registration first.
+    onHostThread ([] { VoxletAudioProcessor processor; });
+
+    // Deleted on the message thread as soon as it comes back.
+    std::unique_ptr<VoxletAudioProcessor> processor;
+    EXPECT_TRUE (whileTheMessageThreadWaits ([&] { processor = std::make_unique<VoxletAudioProcessor>(); }))
+        << "creating the instance waited for the message thread";
+    processor.reset();
+    pumpMessages (50);
+
+    const auto text = log.text();
+    EXPECT_FALSE (text.contains ("JUCE Assertion failure")) << text;
 }
 
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE
