@@ -1,5 +1,7 @@
 #include "widgets/PopupLookAndFeel.h"
 
+#include "widgets/MenuFocusKeeper.h"
+
 juce::LookAndFeel* makePopupLookAndFeel()
 {
     auto* lf = new juce::LookAndFeel_V2();
@@ -15,6 +17,16 @@ void showPopupMenuAtMouse (juce::PopupMenu& menu, std::function<void (int)> done
 {
     std::shared_ptr<juce::LookAndFeel> look (makePopupLookAndFeel());
     menu.setLookAndFeel (look.get());
+
+    auto keeper = std::make_shared<MenuFocusKeeper>();
+    auto* const modalBefore = juce::Component::getCurrentlyModalComponent();
     menu.showMenuAsync (juce::PopupMenu::Options().withMousePosition(),
-                        [look, done = std::move (done)] (int result) { done (result); });
+                        [look, keeper, done = std::move (done)] (int result)
+                        {
+                            keeper->menuClosed();
+                            done (result);
+                        });
+    // The menu's window is the modal component it has just made (an empty menu makes none).
+    if (auto* const shown = juce::Component::getCurrentlyModalComponent(); shown != nullptr && shown != modalBefore)
+        keeper->watch (*shown);
 }

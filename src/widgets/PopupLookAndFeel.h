@@ -7,5 +7,7 @@
 juce::LookAndFeel* makePopupLookAndFeel();
 
 /** Shows a menu at the mouse with a popup look of its own, kept until the menu is gone;
-    the host's message loop goes on meanwhile and done gets the chosen item (0: none). */
+    the host's message loop goes on meanwhile and done gets the chosen item (0: none).
+    The keyboard focus is where it was before the menu when done is called, however the
+    menu closed (MenuFocusKeeper). */
 void showPopupMenuAtMouse (juce::PopupMenu& menu, std::function<void (int)> done);

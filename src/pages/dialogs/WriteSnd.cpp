@@ -297,11 +297,8 @@ void WriteSnd::showMainCategoryMenu()
     if (logic.getEditKind() != WriteDialogLogic::programKind)
         return;
 
-    if (menuLook == nullptr)
-        menuLook.reset (makePopupLookAndFeel());
     auto menu = buildCategoryMenu();
-    menu.setLookAndFeel (menuLook.get());
-    menu.showMenuAsync (juce::PopupMenu::Options(), [dialog = juce::Component::SafePointer<WriteSnd> (this)] (int result)
+    showPopupMenuAtMouse (menu, [dialog = juce::Component::SafePointer<WriteSnd> (this)] (int result)
     {
         if (dialog == nullptr)
             return;
@@ -316,13 +313,10 @@ void WriteSnd::showSubCategoryMenu()
     if (logic.getEditKind() != WriteDialogLogic::programKind)
         return;
 
-    if (menuLook == nullptr)
-        menuLook.reset (makePopupLookAndFeel());
     auto menu = buildSubcategoryMenu (logic.category);
     if (menu.getNumItems() == 0)
         return;
-    menu.setLookAndFeel (menuLook.get());
-    menu.showMenuAsync (juce::PopupMenu::Options(), [dialog = juce::Component::SafePointer<WriteSnd> (this)] (int result)
+    showPopupMenuAtMouse (menu, [dialog = juce::Component::SafePointer<WriteSnd> (this)] (int result)
     {
         if (dialog == nullptr)
             return;

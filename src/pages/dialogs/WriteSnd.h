@@ -87,7 +87,6 @@ private:
         has returned, and never beyond the dialog. */
     std::unique_ptr<ProgBar> closedProgBar;
     std::unique_ptr<RenameCnt> renameBox;
-    std::unique_ptr<juce::LookAndFeel> menuLook;
     bool renameOpen = false;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (WriteSnd)
