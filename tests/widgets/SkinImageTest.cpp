@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "widgets/SkinImage.h"
@@ -29,4 +30,36 @@ TEST (SkinImage, AnImageAnotherThreadIsMakingIsWaitedForNotMadeAgain)
     EXPECT_EQ (made.load(), 1);
     ASSERT_TRUE (second.isValid());
     EXPECT_EQ (second.getPixelData(), first.getPixelData());
+}
+
+// An instance that ends right after its start waits for the skin's thread: a stop
+// requested while the preparation runs ends it after the step it is in, and the thread
+// decodes nothing more.
+TEST (SkinImage, AStopDuringThePreparationEndsItAfterTheStepItIsIn)
+{
+    struct Steps
+    {
+        std::atomic<int> begun { 0 };
+    };
+    auto steps = std::make_shared<Steps>();
+    auto decoding = SkinImage::decodeInBackground ({ "knobStrip" }, [steps] (const SkinImage::ShouldStop& shouldStop)
+    {
+        for (int step = 0; step < 20; ++step)
+        {
+            if (shouldStop())
+                return;
+            ++steps->begun;
+            // The third step lasts until the stop is requested (or 2 s, when it never is).
+            for (int waited = 0; step == 2 && ! shouldStop() && waited < 2000; ++waited)
+                juce::Thread::sleep (1);
+        }
+    });
+
+    while (steps->begun < 3)
+        juce::Thread::sleep (1);
+    decoding.reset();
+
+    EXPECT_EQ (steps->begun.load(), 3);
+    EXPECT_FALSE (SkinImage::isDecodingInBackground());
+    EXPECT_FALSE (SkinImage::isDecoded ("knobStrip"));
 }
