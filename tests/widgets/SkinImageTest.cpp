@@ -63,3 +63,38 @@ TEST (SkinImage, AStopDuringThePreparationEndsItAfterTheStepItIsIn)
     EXPECT_FALSE (SkinImage::isDecodingInBackground());
     EXPECT_FALSE (SkinImage::isDecoded ("knobStrip"));
 }
+
+// The thread, asked to stop while it waits for an image another thread is making, waits
+// for that one image without decoding the first page's images meanwhile.
+TEST (SkinImage, AThreadAskedToStopOnlyWaitsForTheImageBeingMade)
+{
+    std::atomic<bool> making { false }, release { false };
+    std::thread maker ([&]
+    {
+        SkinImage::getOrMake ("slowly made", [&]
+        {
+            making = true;
+            for (int waited = 0; ! release && waited < 10000; ++waited)
+                juce::Thread::sleep (1);
+            return juce::Image (juce::Image::ARGB, 4, 4, true);
+        });
+    });
+    while (! making)
+        juce::Thread::sleep (1);
+
+    auto decoding = SkinImage::decodeInBackground ({ "knobStrip", "aboutPicture" }, [] (const SkinImage::ShouldStop& shouldStop)
+    {
+        while (! shouldStop())
+            juce::Thread::sleep (1);
+        SkinImage::getOrMake ("slowly made", [] { return juce::Image(); });
+    });
+    std::thread stopper ([&decoding] { decoding.reset(); });
+    juce::Thread::sleep (300);
+    release = true;
+    stopper.join();
+    maker.join();
+
+    EXPECT_FALSE (SkinImage::isDecodingInBackground());
+    EXPECT_FALSE (SkinImage::isDecoded ("knobStrip"));
+    EXPECT_FALSE (SkinImage::isDecoded ("aboutPicture"));
+}
