@@ -1,4 +1,4 @@
-// Decoding every whole image of the skin as the module holds it (the skin's own format)
+// Decoding every whole image of the skin as the module holds it (zstd-packed pixels)
 // against decoding the same pixels from PNG (written by the framework's PNG writer, as
 // the skin generator writes them): processor time of the whole skin, and its bytes.
 #include <benchmark/benchmark.h>
@@ -6,12 +6,12 @@
 #include <cstring>
 #include <vector>
 
-#include "widgets/SkinCodec.h"
 #include "widgets/SkinData.h"
+#include "widgets/SkinPixels.h"
 
 namespace
 {
-/** The embedded bytes of every whole image in the skin's format. */
+/** The embedded bytes of every whole image, as packed pixels. */
 std::vector<SkinData::Blob> wholeImages()
 {
     std::vector<SkinData::Blob> blobs;
@@ -19,13 +19,13 @@ std::vector<SkinData::Blob> wholeImages()
     {
         const auto* name = SkinData::nameAt (i);
         const auto blob = SkinData::find (name);
-        if (std::strchr (name, '.') == nullptr && SkinCodec::isEncoded (blob.data, blob.size))
+        if (std::strchr (name, '.') == nullptr && SkinPixels::isEncoded (blob.data, blob.size))
             blobs.push_back (blob);
     }
     return blobs;
 }
 
-void decodeWholeSkinFromItsFormat (benchmark::State& state)
+void decodeWholeSkinFromZstd (benchmark::State& state)
 {
     const auto blobs = wholeImages();
     size_t bytes = 0;
@@ -34,12 +34,12 @@ void decodeWholeSkinFromItsFormat (benchmark::State& state)
 
     for (auto _ : state)
         for (const auto& blob : blobs)
-            benchmark::DoNotOptimize (SkinCodec::decode (blob.data, blob.size).getPixelData());
+            benchmark::DoNotOptimize (SkinPixels::decode (blob.data, blob.size).getPixelData());
 
     state.counters["images"] = (double) blobs.size();
     state.counters["bytes"] = (double) bytes;
 }
-BENCHMARK (decodeWholeSkinFromItsFormat)->Unit (benchmark::kMillisecond);
+BENCHMARK (decodeWholeSkinFromZstd)->Unit (benchmark::kMillisecond);
 
 void decodeWholeSkinFromPng (benchmark::State& state)
 {
@@ -48,7 +48,7 @@ void decodeWholeSkinFromPng (benchmark::State& state)
     for (const auto& blob : wholeImages())
     {
         juce::MemoryOutputStream png;
-        juce::PNGImageFormat().writeImageToStream (SkinCodec::decode (blob.data, blob.size), png);
+        juce::PNGImageFormat().writeImageToStream (SkinPixels::decode (blob.data, blob.size), png);
         bytes += png.getDataSize();
         pngs.push_back (png.getMemoryBlock());
     }

@@ -1,5 +1,5 @@
 # The skin: the generator draws every image of the manifest and writes an assembly
-# file that embeds them (whole images in the skin's own format, the pieces of an image
+# file that embeds them (whole images as zstd-packed pixels, the pieces of an image
 # held in pieces as PNG) and the editor's fonts, with a lookup table beside it. The PNG
 # of every image stays in skin/png.
 # Generated at build time, so the images need not exist when cmake configures.

@@ -15,7 +15,7 @@ juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
     // decoding thread, so that the end of the last one stops it before the framework
     // shuts down.
     auto skinDecoding = SkinImage::decodeInBackground (FirstOpeningSkin::names(),
-                                                       [] { FeelAndLook::getMixerBackground(); });
+                                                       [] (const SkinImage::ShouldStop& shouldStop) { FeelAndLook::getMixerBackground (shouldStop); });
 
     // What only the message thread may make for a window (the desktop, the faces) is
     // made once the host's message loop runs again, after the instance has started;

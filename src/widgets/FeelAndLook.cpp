@@ -121,45 +121,65 @@ void FeelAndLook::drawMixerBackground (juce::Graphics& g)
     g.drawImageAt (mixerBackground, 0, 0);
 }
 
-juce::Image FeelAndLook::getMixerBackground()
+juce::Image FeelAndLook::getMixerBackground (const SkinImage::ShouldStop& shouldStop)
 {
     // The composition never changes: it is made once, perhaps ahead on the skin's
-    // background thread, and every instance draws the same image.
-    return SkinImage::getOrMake ("composed mixer background", []
+    // background thread, and every instance draws the same image. Its parts are decoded
+    // one by one and drawn in three steps; a stop request between two steps leaves it
+    // unmade (an invalid image is not kept), to be made again when it is next asked for.
+    return SkinImage::getOrMake ("composed mixer background", [&shouldStop]() -> juce::Image
     {
+        auto stopped = [&shouldStop] { return shouldStop != nullptr && shouldStop(); };
+
+        enum Part { edgeTop, edgeBottom, edgeLeft, edgeRight, cornerTopLeft, cornerTopRight,
+                    cornerBottomLeft, cornerBottomRight, headerStrip, overlay, partCount };
+        static constexpr const char* partNames[partCount] = {
+            "mixerEdgeTop", "mixerEdgeBottom", "mixerEdgeLeft", "mixerEdgeRight",
+            "mixerCornerTopLeft", "mixerCornerTopRight", "mixerCornerBottomLeft", "mixerCornerBottomRight",
+            "mixerHeaderStrip", "mixerOverlay"
+        };
+        juce::Image parts[partCount];
+        for (int i = 0; i < partCount; ++i)
+        {
+            if (stopped())
+                return {};
+            parts[i] = SkinImage::get (partNames[i]);
+        }
+        if (stopped())
+            return {};
+
         const int w = mixerWidth, h = mixerHeight;
         juce::Image image (juce::Image::RGB, w, h, true);
+        juce::Graphics ig (image);
+        ig.setColour (juce::Colours::black);
+
+        drawStretched (ig, parts[edgeTop], 0, 0, w, 7);
+        drawStretched (ig, parts[edgeBottom], 0, h - 7, w, 7);
+        drawStretched (ig, parts[edgeLeft], 0, 0, 7, h);
+        drawStretched (ig, parts[edgeRight], w - 7, 0, 7, h);
+
+        const auto c = parts[cornerTopLeft].isValid() ? parts[cornerTopLeft].getWidth() : 7;
+        ig.drawImageAt (parts[cornerTopLeft], 0, 0);
+        ig.drawImageAt (parts[cornerTopRight], w - c, 0);
+        ig.drawImageAt (parts[cornerBottomLeft], 0, h - c);
+        ig.drawImageAt (parts[cornerBottomRight], w - c, h - c);
+        if (stopped())
+            return {};
+
+        int y = 5;
+        for (int band = 0; band < 10 && y <= 558; ++band)
         {
-            juce::Graphics ig (image);
-            ig.setColour (juce::Colours::black);
-
-            drawStretched (ig, SkinImage::get ("mixerEdgeTop"), 0, 0, w, 7);
-            drawStretched (ig, SkinImage::get ("mixerEdgeBottom"), 0, h - 7, w, 7);
-            drawStretched (ig, SkinImage::get ("mixerEdgeLeft"), 0, 0, 7, h);
-            drawStretched (ig, SkinImage::get ("mixerEdgeRight"), w - 7, 0, 7, h);
-
-            const auto topLeft = SkinImage::get ("mixerCornerTopLeft");
-            const auto c = topLeft.isValid() ? topLeft.getWidth() : 7;
-            ig.drawImageAt (topLeft, 0, 0);
-            ig.drawImageAt (SkinImage::get ("mixerCornerTopRight"), w - c, 0);
-            ig.drawImageAt (SkinImage::get ("mixerCornerBottomLeft"), 0, h - c);
-            ig.drawImageAt (SkinImage::get ("mixerCornerBottomRight"), w - c, h - c);
-
-            const auto headerStrip = SkinImage::get ("mixerHeaderStrip");
-            int y = 5;
-            for (int band = 0; band < 10 && y <= 558; ++band)
-            {
-                ig.drawImage (headerStrip, 5, y, 974, 114, 0, 0, 974, 114);
-                y += 114;
-            }
-            if (y > 558 && 677 - y > 0)
-                ig.drawImage (headerStrip, 5, y, 974, 677 - y, 0, 0, 974, 677 - y);
-
-            const auto overlay = SkinImage::get ("mixerOverlay");
-            ig.setColour (juce::Colour (0x44000000));
-            if (overlay.isValid())
-                ig.drawImage (overlay, 0, 0, w, h, 0, 0, overlay.getWidth(), overlay.getHeight());
+            ig.drawImage (parts[headerStrip], 5, y, 974, 114, 0, 0, 974, 114);
+            y += 114;
         }
+        if (y > 558 && 677 - y > 0)
+            ig.drawImage (parts[headerStrip], 5, y, 974, 677 - y, 0, 0, 974, 677 - y);
+        if (stopped())
+            return {};
+
+        ig.setColour (juce::Colour (0x44000000));
+        if (parts[overlay].isValid())
+            ig.drawImage (parts[overlay], 0, 0, w, h, 0, 0, parts[overlay].getWidth(), parts[overlay].getHeight());
         return image;
     });
 }

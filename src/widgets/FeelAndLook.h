@@ -3,6 +3,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include "widgets/SkinColour.h"
+#include "widgets/SkinImage.h"
 
 /** The skin shared by every page: panel colours, the three textures, the frame and
     mixer-border images and the drawing routines that paint with them. Held by value
@@ -31,8 +32,11 @@ public:
     void drawMixerBackground (juce::Graphics& g);
 
     /** The mixer page's background as one image: composed once per process from the
-        mixer's border, band and overlay images and kept with the skin. Any thread. */
-    static juce::Image getMixerBackground();
+        mixer's border, band and overlay images and kept with the skin. Between its
+        steps (each part's decoding, three steps of drawing) the composition asks
+        shouldStop, when given, and gives up when it answers true: then it returns an
+        invalid image and keeps nothing. Any thread. */
+    static juce::Image getMixerBackground (const SkinImage::ShouldStop& shouldStop = {});
 
     /** An opaque black rectangle of width x height centred on an inner rectangle of
         innerWidth x innerHeight at (x, y). */

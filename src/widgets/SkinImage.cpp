@@ -12,8 +12,8 @@
  #include <unistd.h>
 #endif
 
-#include "widgets/SkinCodec.h"
 #include "widgets/SkinData.h"
+#include "widgets/SkinPixels.h"
 
 namespace
 {
@@ -22,8 +22,8 @@ juce::Image decode (const char* name)
     const auto blob = SkinData::find (name);
     if (blob.data == nullptr || blob.size == 0)
         return {};
-    if (SkinCodec::isEncoded (blob.data, blob.size))
-        return SkinCodec::decode (blob.data, blob.size);
+    if (SkinPixels::isEncoded (blob.data, blob.size))
+        return SkinPixels::decode (blob.data, blob.size);
     return juce::ImageFileFormat::loadFrom (blob.data, blob.size);
 }
 
@@ -50,9 +50,10 @@ public:
                 break;
 
             // Another thread makes it: decode what the first page needs next meanwhile,
-            // or wait for the next image made when nothing is left to do.
+            // or wait for the next image made when nothing is left to do (or when this
+            // thread is asked to stop, so that it waits for that one image only).
             held.unlock();
-            const bool helped = decodeNextOf (firstPage);
+            const bool helped = ! juce::Thread::currentThreadShouldExit() && decodeNextOf (firstPage);
             held.lock();
             if (! helped && making.count (key) != 0)
                 madeOne.wait (held);
@@ -132,7 +133,7 @@ std::vector<std::string> wholeImages()
         const auto* name = SkinData::nameAt (i);
         const auto blob = SkinData::find (name);
         const bool png = blob.size >= 8 && std::memcmp (blob.data, "\x89PNG", 4) == 0;
-        if (std::strchr (name, '.') == nullptr && (png || SkinCodec::isEncoded (blob.data, blob.size)))
+        if (std::strchr (name, '.') == nullptr && (png || SkinPixels::isEncoded (blob.data, blob.size)))
             names.push_back (name);
     }
     return names;
@@ -143,14 +144,15 @@ std::vector<std::string> wholeImages()
 class BackgroundDecoding : private juce::Thread
 {
 public:
-    BackgroundDecoding (std::vector<std::string> first, std::function<void()> then)
+    BackgroundDecoding (std::vector<std::string> first, std::function<void (const SkinImage::ShouldStop&)> then)
         : juce::Thread ("Skin decoding"), firstPage (std::move (first)), prepare (std::move (then))
     {
     }
 
     ~BackgroundDecoding() override
     {
-        // At most the image being decoded, or the composition being drawn, is finished.
+        // At most the image being decoded, or the step of the preparation being run, is
+        // finished.
         stopThread (10000);
     }
 
@@ -166,7 +168,7 @@ private:
        #endif
 
         if (prepare != nullptr)
-            prepare();
+            prepare ([this] { return threadShouldExit(); });
 
         auto& skin = *DecodedSkin::getInstance();
         while (! threadShouldExit() && skin.decodeNextOf (firstPage)) {}
@@ -176,7 +178,7 @@ private:
     }
 
     const std::vector<std::string> firstPage;
-    const std::function<void()> prepare;
+    const std::function<void (const SkinImage::ShouldStop&)> prepare;
 };
 
 std::mutex backgroundLock;
@@ -210,7 +212,8 @@ juce::Image SkinImage::getOrMake (const char* key, const std::function<juce::Ima
     return DecodedSkin::getInstance()->getOrMake (key, make);
 }
 
-std::shared_ptr<void> SkinImage::decodeInBackground (std::vector<std::string> firstPage, std::function<void()> prepare)
+std::shared_ptr<void> SkinImage::decodeInBackground (std::vector<std::string> firstPage,
+                                                     std::function<void (const ShouldStop&)> prepare)
 {
     const std::lock_guard<std::mutex> held (backgroundLock);
     if (auto running = background.lock())

@@ -6,8 +6,8 @@
 #include <vector>
 #include <juce_graphics/juce_graphics.h>
 
-/** An image of the skin built into the module, by its name: a whole image in the skin's
-    own format (SkinCodec), a piece of an image held in pieces as PNG. Each is decoded
+/** An image of the skin built into the module, by its name: a whole image as zstd-packed
+    pixels (SkinPixels), a piece of an image held in pieces as PNG. Each is decoded
     once per process and kept decoded while the framework runs (while any plug-in
     instance lives), so every holder of the same image shares one decoded copy and a
     window opened again never decodes it again. No image is decoded twice: a thread that
@@ -28,9 +28,14 @@ public:
     static bool exists (const char* name);
 
     /** An image made from skin images (a composed background), made by make on first
-        use and kept like the decoded images under its key. Any thread; make draws
-        only images. */
+        use and kept like the decoded images under its key; an invalid image that make
+        returns (a making given up half-way) is not kept, and the next call makes it
+        again. Any thread; make draws only images. */
     static juce::Image getOrMake (const char* key, const std::function<juce::Image()>& make);
+
+    /** Whether the thread that runs a preparation is asked to stop: a preparation asks
+        it between its steps (each image it decodes or draws) and gives up when it is. */
+    using ShouldStop = std::function<bool()>;
 
     /** Decodes the skin on a background thread of low priority so that an editor finds
         it ready instead of making it while it opens: first runs prepare there (to make
@@ -39,15 +44,16 @@ public:
         an editor asks for, in its order), then every other skin image that is not held
         in pieces. What is decoded, or being made by another thread, is skipped. While a
         thread waits for an image that another one is making, it decodes the next one of
-        firstPage meanwhile.
+        firstPage meanwhile (not once it is asked to stop).
 
         The thread runs while any holder of the returned handle lives: a caller while
         it runs shares it; when the last holder lets go, the thread is stopped after the
-        image it is decoding and joined, and a later call starts it again for what is
-        not decoded yet. The plug-in's instances hold it, so that it never outlives the
+        image it is decoding, or the step of prepare it is in (prepare is handed the
+        query of that request), and joined, and a later call starts it again for what
+        is not made yet. The plug-in's instances hold it, so that it never outlives the
         last of them (the framework's shutdown follows). Any thread. */
     static std::shared_ptr<void> decodeInBackground (std::vector<std::string> firstPage,
-                                                     std::function<void()> prepare = {});
+                                                     std::function<void (const ShouldStop&)> prepare = {});
 
     /** Whether a background decoding thread runs now. Any thread. */
     static bool isDecodingInBackground();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "widgets/FeelAndLook.h"
 #include "widgets/PopupLookAndFeel.h"
+#include "widgets/SkinImage.h"
 #include "widgets/StsResor.h"
 
 namespace
@@ -87,6 +90,42 @@ TEST (FeelAndLook, MixerBackgroundCoversItsArea)
     }
     for (auto p : { juce::Point<int> (0, 0), { 500, 340 }, { 983, 681 }, { 490, 676 } })
         EXPECT_NE (image.getPixelAt (p.x, p.y), juce::Colours::magenta);
+}
+
+// The skin's background thread makes the composition and must stop within one image
+// when asked: the composition asks before each part it decodes, and a composition given
+// up is not kept, so that the next request makes it whole.
+TEST (FeelAndLook, AMixerBackgroundGivenUpHalfWayIsNotKept)
+{
+    const char* const parts[] = { "mixerEdgeTop", "mixerEdgeBottom", "mixerEdgeLeft", "mixerEdgeRight",
+                                  "mixerCornerTopLeft", "mixerCornerTopRight", "mixerCornerBottomLeft",
+                                  "mixerCornerBottomRight", "mixerHeaderStrip", "mixerOverlay" };
+    auto partsDecoded = [&]
+    {
+        int decoded = 0;
+        for (const auto* part : parts)
+            decoded += SkinImage::isDecoded (part) ? 1 : 0;
+        return decoded;
+    };
+    ASSERT_EQ (partsDecoded(), 0);
+
+    int goOnFor = 0;
+    for (;; ++goOnFor)
+    {
+        SCOPED_TRACE (goOnFor);
+        int asked = 0;
+        const auto image = FeelAndLook::getMixerBackground ([&] { return ++asked > goOnFor; });
+        if (image.isValid())
+            break;
+        EXPECT_EQ (asked, goOnFor + 1) << "gives up when first told to";
+        EXPECT_LE (partsDecoded(), goOnFor) << "one part at most per question";
+        EXPECT_FALSE (SkinImage::isDecoded ("composed mixer background"));
+        ASSERT_LT (goOnFor, 100);
+    }
+    EXPECT_GE (goOnFor, (int) std::size (parts));
+    EXPECT_EQ (partsDecoded(), (int) std::size (parts));
+    EXPECT_TRUE (SkinImage::isDecoded ("composed mixer background"));
+    EXPECT_TRUE (FeelAndLook::getMixerBackground ([] { return true; }).isValid()) << "kept, not made again";
 }
 
 TEST (StsResor, FaderCapVariantsBeyondTwoDrawOnlyTheShadow)

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "widgets/EditorLookAndFeel.h"
-#include "widgets/SkinCodec.h"
 #include "widgets/SkinData.h"
 #include "widgets/SkinImage.h"
+#include "widgets/SkinPixels.h"
 
 namespace
 {
@@ -75,9 +75,9 @@ TEST (SkinManifest, EveryImageIsEmbeddedAndDecodesAtItsSize)
 }
 
 // The PNG of every image, as the skin generator wrote it beside the embedded data, is
-// what the plug-in decoded before: a whole image in the skin's own format must give its
-// PNG's pixels exactly; the pieces stay PNG.
-TEST (SkinManifest, EveryWholeImageIsInTheSkinFormatAndDecodesToThePixelsOfItsPng)
+// what the plug-in decoded before: a whole image, embedded as zstd-packed pixels, must
+// give its PNG's pixels exactly; the pieces stay PNG.
+TEST (SkinManifest, EveryWholeImageIsPackedAndDecodesToThePixelsOfItsPng)
 {
     const juce::File pngFolder (VOXLET_SKIN_PNG_DIR);
     ASSERT_TRUE (pngFolder.isDirectory()) << VOXLET_SKIN_PNG_DIR;
@@ -94,7 +94,7 @@ TEST (SkinManifest, EveryWholeImageIsInTheSkinFormatAndDecodesToThePixelsOfItsPn
         }
 
         const auto blob = SkinData::find (e.name.toRawUTF8());
-        EXPECT_TRUE (SkinCodec::isEncoded (blob.data, blob.size));
+        EXPECT_TRUE (SkinPixels::isEncoded (blob.data, blob.size));
 
         const auto png = juce::ImageFileFormat::loadFrom (pngFolder.getChildFile (e.name + ".png"));
         const auto image = SkinImage::get (e.name.toRawUTF8());
@@ -137,7 +137,7 @@ TEST (SkinManifest, BackgroundDecodingPreparesAndDecodesEveryWholeImage)
 {
     const auto entries = readManifest();
     auto prepared = std::make_shared<std::atomic<bool>>();
-    const auto decoding = SkinImage::decodeInBackground ({}, [prepared] { *prepared = true; });
+    const auto decoding = SkinImage::decodeInBackground ({}, [prepared] (const SkinImage::ShouldStop&) { *prepared = true; });
 
     auto done = [&]
     {

@@ -1,7 +1,8 @@
 // Draws every image of the skin listed in the manifest at its exact size, writes each
 // as a PNG file, and writes the assembly and C++ sources that embed the images (and any
-// further files given with --embed) into the plug-in. A whole image is embedded in the
-// skin's own format (SkinCodec), which decodes many times faster than PNG, holding the
+// further files given with --embed) into the plug-in. A whole image is embedded as its
+// premultiplied pixels compressed by zstd at level 19 behind a small header of its own
+// (SkinPixels), which decodes many times faster than PNG and is smaller, holding the
 // pixels that the framework's PNG loader gives for its PNG. An image listed with
 // "cells W H" is embedded as PNG pieces of W x H (the last column and row take what is
 // left), named "<image>.<column>.<row>", so that the plug-in decodes only the pieces it
@@ -13,7 +14,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include "SkinArt.h"
-#include "widgets/SkinCodec.h"
+#include "widgets/SkinPixels.h"
 
 using namespace juce;
 
@@ -113,9 +114,9 @@ int main (int argc, char** argv)
     const File manifest (File::getCurrentWorkingDirectory().getChildFile (argv[1]));
     const File outDir (File::getCurrentWorkingDirectory().getChildFile (argv[2]));
     const auto pngDir = outDir.getChildFile ("png");
-    const auto codecDir = outDir.getChildFile ("codec");
+    const auto pixelsDir = outDir.getChildFile ("pixels");
     pngDir.createDirectory();
-    codecDir.createDirectory();
+    pixelsDir.createDirectory();
 
     Array<Entry> extra;
     File regularFont, boldFont;
@@ -176,8 +177,8 @@ int main (int argc, char** argv)
             // The PNG's pixels as the plug-in would have decoded them (unpremultiplied
             // into the PNG and premultiplied again), so that either decodes alike.
             const auto png = writePng (image, fields[0]);
-            const auto encoded = SkinCodec::encode (ImageFileFormat::loadFrom (png));
-            const auto file = codecDir.getChildFile (fields[0] + ".vxsk");
+            const auto encoded = SkinPixels::encode (ImageFileFormat::loadFrom (png), 19);
+            const auto file = pixelsDir.getChildFile (fields[0] + ".vxzs");
             if (encoded.isEmpty() || ! writeIfChanged (file, encoded))
             {
                 std::fprintf (stderr, "skingen: cannot encode %s\n", fields[0].toRawUTF8());
