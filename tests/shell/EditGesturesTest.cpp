@@ -170,7 +170,7 @@ TEST_F (EditGestures, WhatTheReleaseQueuedIsPartOfThePress)
     wheel.press (60);
     pressed();
     wheel.dragTo (30);
-    pumpMessages (30);
+    pumpMessagesUntil ([&] { return host.of (position).size() >= 2; });
     after (2000);
     EXPECT_EQ (host.of (position), (Events { begin, value }));
 

@@ -179,7 +179,11 @@ TEST_F (KeyboardStrip, AKeyWhoseReleaseGoesElsewhereIsSilencedOnceTheButtonsAreU
                                   0.0f, 0.0f, &overlay, &overlay, time, { 10.0f, 130.0f }, time, 1, false);
     const ScopedManualPointerButtons buttons (true);
     EXPECT_EQ (sentBy ([&] { overlay.mouseDown (press); pumpMessages (100); }), (Messages { "90 24 64" })) << "held while the button is";
-    EXPECT_EQ (sentBy ([&] { PointerButtons::setManual (false); pumpMessages (100); }), (Messages { "80 24 00" }));
+    EXPECT_EQ (sentBy ([&] {
+                   PointerButtons::setManual (false);
+                   pumpMessagesUntil ([&] { return strip().pianoPad.getLogic().soundingCount() == 0; });
+               }),
+               (Messages { "80 24 00" }));
 }
 
 TEST_F (KeyboardStrip, TheFooterPlaysShiftKeysAndTellsWhatItPlayed)

@@ -80,7 +80,7 @@ TEST_F (MixerInEditor, HeaderPlateClickOpensTheSelectorInThePlayModeThatTheBarSh
     // Multi mode from the host: the editor goes back to the mixer, PROGRAM goes out, and
     // the selector takes the whole content area, with no empty band above it.
     processor.setParameter (2305, 1.0f);
-    pumpMessages (100);
+    pumpMessagesUntil ([this] { return state.PlayMode == 2 && ! main.getAppBar()->buttons[main.getAppBar()->programIndex]->lit; });
     EXPECT_EQ (state.PlayMode, 2);
     EXPECT_FALSE (main.getAppBar()->buttons[main.getAppBar()->programIndex]->lit);
     EXPECT_TRUE (mixerShown());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <juce_events/juce_events.h>
 
 #include "storage/FileMan.h"
@@ -9,6 +10,16 @@
 inline void pumpMessages (int milliseconds = 20)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+/** Runs the message loop until done says so, at most for maxMilliseconds: for work that
+    a timer or a queue carries out later, whose delay a loaded machine (or a sanitizer)
+    stretches. Returns done's last answer. Message thread only. */
+inline bool pumpMessagesUntil (const std::function<bool()>& done, int maxMilliseconds = 3000)
+{
+    for (int waited = 0; ! done() && waited < maxMilliseconds; waited += 10)
+        pumpMessages (10);
+    return done();
 }
 
 /** The settings-folder root that the test main points the application-data folder at. */
