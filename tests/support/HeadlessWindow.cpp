@@ -1,45 +1,18 @@
 #include "support/HeadlessWindow.h"
 
+#include "support/BarePeer.h"
+
 /** The window's peer: its bounds and nothing else; no native window, no painting. */
-class HeadlessWindow::Peer final : public juce::ComponentPeer
+class HeadlessWindow::Peer final : public BarePeer
 {
 public:
-    Peer (juce::Component& c, int flags) : juce::ComponentPeer (c, flags) {}
+    using BarePeer::BarePeer;
 
-    void* getNativeHandle() const override { return nullptr; }
-    void setVisible (bool) override {}
-    void setTitle (const juce::String&) override {}
-    void setBounds (const juce::Rectangle<int>& newBounds, bool) override
+    void setBounds (const juce::Rectangle<int>& newBounds, bool isFullScreen) override
     {
-        bounds = newBounds;
+        BarePeer::setBounds (newBounds, isFullScreen);
         handleMovedOrResized();
     }
-    juce::Rectangle<int> getBounds() const override { return bounds; }
-    juce::Point<float> localToGlobal (juce::Point<float> p) override { return p + bounds.getPosition().toFloat(); }
-    juce::Point<float> globalToLocal (juce::Point<float> p) override { return p - bounds.getPosition().toFloat(); }
-    using juce::ComponentPeer::globalToLocal;
-    using juce::ComponentPeer::localToGlobal;
-    void setMinimised (bool) override {}
-    bool isMinimised() const override { return false; }
-    void setFullScreen (bool) override {}
-    bool isFullScreen() const override { return false; }
-    void setIcon (const juce::Image&) override {}
-    bool contains (juce::Point<int> p, bool) const override { return bounds.withZeroOrigin().contains (p); }
-    OptionalBorderSize getFrameSizeIfPresent() const override { return {}; }
-    juce::BorderSize<int> getFrameSize() const override { return {}; }
-    bool setAlwaysOnTop (bool) override { return false; }
-    void toFront (bool) override {}
-    void toBehind (juce::ComponentPeer*) override {}
-    bool isFocused() const override { return true; }
-    void grabFocus() override {}
-    void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
-    void repaint (const juce::Rectangle<int>&) override {}
-    void performAnyPendingRepaintsNow() override {}
-    void setAlpha (float) override {}
-    juce::StringArray getAvailableRenderingEngines() override { return { "Software Renderer" }; }
-
-private:
-    juce::Rectangle<int> bounds;
 };
 
 HeadlessWindow::HeadlessWindow (juce::Component& c) : content (c)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/BarePeer.h"
 #include "support/TestSupport.h"
 #include "widgets/MenuFocusKeeper.h"
 
@@ -28,10 +29,10 @@ public:
     juce::ComponentPeer* createNewPeer (int styleFlags, void*) override { return new Peer (*this, styleFlags, display); }
 
 private:
-    class Peer final : public juce::ComponentPeer
+    class Peer final : public BarePeer
     {
     public:
-        Peer (juce::Component& c, int flags, FakeDisplay& d) : juce::ComponentPeer (c, flags), display (d) {}
+        Peer (juce::Component& c, int flags, FakeDisplay& d) : BarePeer (c, flags), display (d) {}
         ~Peer() override { unfocus(); }
 
         bool isFocused() const override { return display.focus == this; }
@@ -42,31 +43,6 @@ private:
                 unfocus();
         }
 
-        void* getNativeHandle() const override { return nullptr; }
-        void setTitle (const juce::String&) override {}
-        void setBounds (const juce::Rectangle<int>& b, bool) override { bounds = b; }
-        juce::Rectangle<int> getBounds() const override { return bounds; }
-        juce::Point<float> localToGlobal (juce::Point<float> p) override { return p + bounds.getPosition().toFloat(); }
-        juce::Point<float> globalToLocal (juce::Point<float> p) override { return p - bounds.getPosition().toFloat(); }
-        using juce::ComponentPeer::globalToLocal;
-        using juce::ComponentPeer::localToGlobal;
-        void setMinimised (bool) override {}
-        bool isMinimised() const override { return false; }
-        void setFullScreen (bool) override {}
-        bool isFullScreen() const override { return false; }
-        void setIcon (const juce::Image&) override {}
-        bool contains (juce::Point<int> p, bool) const override { return bounds.withZeroOrigin().contains (p); }
-        OptionalBorderSize getFrameSizeIfPresent() const override { return {}; }
-        juce::BorderSize<int> getFrameSize() const override { return {}; }
-        bool setAlwaysOnTop (bool) override { return false; }
-        void toFront (bool) override {}
-        void toBehind (juce::ComponentPeer*) override {}
-        void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
-        void repaint (const juce::Rectangle<int>&) override {}
-        void performAnyPendingRepaintsNow() override {}
-        void setAlpha (float) override {}
-        juce::StringArray getAvailableRenderingEngines() override { return { "Software Renderer" }; }
-
     private:
         void unfocus()
         {
@@ -75,7 +51,6 @@ private:
         }
 
         FakeDisplay& display;
-        juce::Rectangle<int> bounds;
     };
 
     FakeDisplay& display;
