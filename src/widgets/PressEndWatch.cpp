@@ -31,19 +31,17 @@ void PressEndWatch::stop()
 
 bool PressEndWatch::frameworkHoldsOver (const juce::Component& component)
 {
-    for (auto& source : juce::Desktop::getInstance().getMouseSources())
-        if (source.isDragging())
-            if (auto* under = source.getComponentUnderMouse(); under == &component || component.isParentOf (under))
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumDraggingMouseSources(); ++i)
+        if (auto* source = desktop.getDraggingMouseSource (i))
+            if (auto* under = source->getComponentUnderMouse(); under == &component || component.isParentOf (under))
                 return true;
     return false;
 }
 
 bool PressEndWatch::frameworkHoldsAny()
 {
-    for (auto& source : juce::Desktop::getInstance().getMouseSources())
-        if (source.isDragging())
-            return true;
-    return false;
+    return juce::Desktop::getInstance().getNumDraggingMouseSources() > 0;
 }
 
 void PressEndWatch::look()
