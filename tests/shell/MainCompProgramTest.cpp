@@ -161,7 +161,8 @@ TEST_F (ProgramRoad, BrowserPlusAndMinusStepTheChannelsProgram)
 
     // The channel's second program message within the coalescing goes out at once and,
     // as the latest, once more when its 100 ms pause ends.
-    EXPECT_EQ (sentBy ([&] { minus.sendClick(); }, 250),
+    const auto repeatSent = [this] { return zq6.hexMessages().size() >= 2; };
+    EXPECT_EQ (sentBy ([&] { minus.sendClick(); pumpMessagesUntil (repeatSent); }, 20),
                (Messages { "F0 07 46 08 00 20 04 02 2C F7", "F0 07 46 08 00 20 04 02 2C F7" }));
     EXPECT_EQ (state().channelProgram[4], 300);
     EXPECT_EQ (selector->browser->list->selectedId, 300);
