@@ -2,7 +2,8 @@
 # scripts/with-xvfb gives its command a display of its own that answers (1600 x 1200 x 24,
 # only with the run's cookie) while other X servers start at the same moment, also two
 # runs side by side; it returns the command's status, ends its server however it ends,
-# and fails without running the command when no server comes up.
+# starts another when a display does not answer, and fails without running the command
+# when no server comes up.
 set -uo pipefail
 
 ROOT="$1"
@@ -89,6 +90,17 @@ printf '%s\n' '#!/usr/bin/env bash' \
 chmod +x "$WORK/fake-bin/Xvfb"
 FAKE_DIR="$WORK" PATH="$WORK/fake-bin:$PATH" VOXLET_XVFB_WAIT=1 "$WITH_XVFB" touch "$WORK/ran" > "$WORK/none.out" 2>&1 &
 RUNS+=($!)
+# One whose first server never answers a client: ended, and the command runs on the next.
+mkdir -p "$WORK/deaf-bin"
+printf '%s\n' '#!/usr/bin/env bash' \
+    'echo "$$" >> "$FAKE_DIR/deaf-servers"' \
+    "exec $(command -v Xvfb) \"\$@\"" > "$WORK/deaf-bin/Xvfb"
+printf '%s\n' '#!/usr/bin/env bash' \
+    '[ "$(wc -l < "$FAKE_DIR/deaf-servers")" -ge 2 ] || { echo "unable to open display \"$DISPLAY\"" >&2; exit 1; }' \
+    "exec $(command -v xdpyinfo) \"\$@\"" > "$WORK/deaf-bin/xdpyinfo"
+chmod +x "$WORK/deaf-bin/Xvfb" "$WORK/deaf-bin/xdpyinfo"
+FAKE_DIR="$WORK" PATH="$WORK/deaf-bin:$PATH" "$WITH_XVFB" bash -c "$PROBE" > "$WORK/deaf.out" 2>&1 &
+RUNS+=($!)
 
 for _ in $(seq 400); do
     grep -q "^command=" "$WORK/stopped.out" && break
@@ -139,6 +151,22 @@ if [ "${statuses[3]}" -eq 0 ] || [ -e "$WORK/ran" ] || ! grep -q "no X display c
     fail "without an X server: status ${statuses[3]}, command $([ -e "$WORK/ran" ] && echo ran || echo "not run"), output:"
     cat "$WORK/none.out"
 fi
+# A display that does not answer: its server ended, said so, the command ran on the next.
+if [ "${statuses[4]}" -ne 0 ] || ! grep -qx "answers" "$WORK/deaf.out" \
+    || ! grep -q 'does not answer (try 1 of 3)' "$WORK/deaf.out" || ! grep -q 'unable to open display' "$WORK/deaf.out"; then
+    fail "a first display that does not answer: status ${statuses[4]}, output:"
+    cat "$WORK/deaf.out"
+fi
+servers="$(cat "$WORK/deaf-servers" 2>/dev/null | wc -l)"
+[ "$servers" -eq 2 ] || fail "a first display that does not answer: $servers servers instead of 2"
+while read -r pid; do
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "a server whose display did not answer was left running"
+        kill "$pid"
+    fi
+done < <(cat "$WORK/deaf-servers" 2>/dev/null)
+check_gone "the run whose first display did not answer" "$(auth_of "$WORK/deaf.out")"
+
 tries="$(cat "$WORK/fake-pids" 2>/dev/null | wc -l)"
 [ "$tries" -eq 3 ] || fail "without an X server: $tries tries instead of 3"
 while read -r pid; do
