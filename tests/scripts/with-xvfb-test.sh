@@ -51,6 +51,19 @@ check_gone() { # label, auth file
     if [ -e "$(dirname "$2")" ]; then fail "$1: its folder $(dirname "$2") is left behind"; fi
 }
 
+# As many servers were started as the file of their process numbers says, and none runs.
+check_servers() { # label, file, expected count
+    local count
+    count="$(cat "$2" 2>/dev/null | wc -l)"
+    [ "$count" -eq "$3" ] || fail "$1: $count servers started instead of $3"
+    while read -r pid; do
+        if kill -0 "$pid" 2>/dev/null; then
+            fail "$1: a server was left running"
+            kill "$pid"
+        fi
+    done < <(cat "$2" 2>/dev/null)
+}
+
 taken() { # display number: a lock file or a socket says a server has it or is starting
     [ -e "/tmp/.X$1-lock" ] || [ -e "/tmp/.X11-unix/X$1" ] || grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix
 }
@@ -157,23 +170,9 @@ if [ "${statuses[4]}" -ne 0 ] || ! grep -qx "answers" "$WORK/deaf.out" \
     fail "a first display that does not answer: status ${statuses[4]}, output:"
     cat "$WORK/deaf.out"
 fi
-servers="$(cat "$WORK/deaf-servers" 2>/dev/null | wc -l)"
-[ "$servers" -eq 2 ] || fail "a first display that does not answer: $servers servers instead of 2"
-while read -r pid; do
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "a server whose display did not answer was left running"
-        kill "$pid"
-    fi
-done < <(cat "$WORK/deaf-servers" 2>/dev/null)
+check_servers "a first display that does not answer" "$WORK/deaf-servers" 2
 check_gone "the run whose first display did not answer" "$(auth_of "$WORK/deaf.out")"
 
-tries="$(cat "$WORK/fake-pids" 2>/dev/null | wc -l)"
-[ "$tries" -eq 3 ] || fail "without an X server: $tries tries instead of 3"
-while read -r pid; do
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "a server that did not come up was left running"
-        kill "$pid"
-    fi
-done < <(cat "$WORK/fake-pids" 2>/dev/null)
+check_servers "without an X server" "$WORK/fake-pids" 3
 
 exit "$failed"
