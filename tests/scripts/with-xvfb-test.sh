@@ -3,7 +3,7 @@
 # only with the run's cookie) while other X servers start at the same moment, also two
 # runs side by side; it returns the command's status, ends its server however it ends,
 # starts another when a display does not answer, and fails without running the command
-# when no server comes up.
+# when no server comes up. Every wait here has a time limit.
 set -uo pipefail
 
 ROOT="$1"
@@ -11,6 +11,7 @@ WITH_XVFB="$ROOT/scripts/with-xvfb"
 WORK="$(mktemp -d)"
 OCCUPANTS=()
 RUNS=()
+LABELS=()
 cleanup() {
     for pid in "${OCCUPANTS[@]}" "${RUNS[@]}"; do
         kill "$pid" 2>/dev/null
@@ -21,6 +22,29 @@ cleanup() {
 trap cleanup EXIT
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
+
+# True once COMMAND succeeds, tried every 50 ms for at most SECONDS.
+within() { # seconds, command...
+    local polls=$(($1 * 20))
+    shift
+    until "$@"; do
+        [ "$polls" -gt 0 ] || return 1
+        sleep 0.05
+        polls=$((polls - 1))
+    done
+}
+# The process has ended (a zombie no one reaped yet counts as ended).
+gone() { [[ "$(ps -o stat= -p "$1" 2>/dev/null)" =~ ^(Z|$) ]]; }
+# Sets STATUS to the run's exit status once it ended; a run still going after SECONDS is
+# killed and fails the test.
+await() { # label, pid, seconds
+    if ! within "$3" gone "$2"; then
+        fail "$1: still running after $3 s"
+        kill -KILL "$2" 2>/dev/null
+    fi
+    wait "$2"
+    STATUS=$?
+}
 
 for tool in Xvfb xauth mcookie xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup installs it)"; exit 1; }
@@ -64,34 +88,28 @@ check_servers() { # label, file, expected count
     done < <(cat "$2" 2>/dev/null)
 }
 
-taken() { # display number: a lock file or a socket says a server has it or is starting
-    [ -e "/tmp/.X$1-lock" ] || [ -e "/tmp/.X11-unix/X$1" ] || grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix
-}
-# Another server with a cookie of its own on the number xvfb-run -a would pick (the first
-# from 99 up without a lock file) and one on the lowest free number, the one a server that
-# picks its own number tries first: both start as the runs below do.
-xvfb_run_pick=99
-while [ -e "/tmp/.X$xvfb_run_pick-lock" ]; do xvfb_run_pick=$((xvfb_run_pick + 1)); done
-lowest=0
-while taken "$lowest"; do lowest=$((lowest + 1)); done
+# Two other X servers with a cookie of their own start with the runs below and take their
+# numbers the same way (-displayfd): no run may be given theirs.
 touch "$WORK/occupant-auth"
 xauth -q -f "$WORK/occupant-auth" add "occupant/unix:0" . "$(mcookie)"
-OCCUPIED=()
-for n in "$xvfb_run_pick" "$lowest"; do
-    Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp -auth "$WORK/occupant-auth" > "$WORK/occupant-$n.log" 2>&1 &
+for n in 0 1; do
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -auth "$WORK/occupant-auth" \
+        3> "$WORK/occupant-$n.display" > "$WORK/occupant-$n.log" 2>&1 &
     OCCUPANTS+=($!)
-    OCCUPIED+=("$n")
 done
 
 # Two runs side by side, the second's command ending with 7 once its display answered.
 "$WITH_XVFB" bash -c "$PROBE" > "$WORK/run-1.out" 2>&1 &
 RUNS+=($!)
+LABELS+=("run 1")
 "$WITH_XVFB" bash -c "$PROBE"' && exit 7' > "$WORK/run-2.out" 2>&1 &
 RUNS+=($!)
+LABELS+=("run 2")
 # A third, stopped by a signal while its command runs.
 "$WITH_XVFB" bash -c 'echo "display=$DISPLAY auth=$XAUTHORITY"; echo "command=$$"; exec sleep 60' \
     > "$WORK/stopped.out" 2>&1 &
 RUNS+=($!)
+LABELS+=("the run stopped by SIGTERM")
 # One with no X server that comes up: the first try hangs past the time limit, the others
 # die at once.
 mkdir -p "$WORK/fake-bin"
@@ -103,6 +121,7 @@ printf '%s\n' '#!/usr/bin/env bash' \
 chmod +x "$WORK/fake-bin/Xvfb"
 FAKE_DIR="$WORK" PATH="$WORK/fake-bin:$PATH" VOXLET_XVFB_WAIT=1 "$WITH_XVFB" touch "$WORK/ran" > "$WORK/none.out" 2>&1 &
 RUNS+=($!)
+LABELS+=("the run without an X server")
 # One whose first server never answers a client: ended, and the command runs on the next.
 mkdir -p "$WORK/deaf-bin"
 printf '%s\n' '#!/usr/bin/env bash' \
@@ -114,29 +133,39 @@ printf '%s\n' '#!/usr/bin/env bash' \
 chmod +x "$WORK/deaf-bin/Xvfb" "$WORK/deaf-bin/xdpyinfo"
 FAKE_DIR="$WORK" PATH="$WORK/deaf-bin:$PATH" "$WITH_XVFB" bash -c "$PROBE" > "$WORK/deaf.out" 2>&1 &
 RUNS+=($!)
+LABELS+=("the run whose first display does not answer")
 
-for _ in $(seq 400); do
-    grep -q "^command=" "$WORK/stopped.out" && break
-    sleep 0.05
-done
+within 20 grep -q "^command=" "$WORK/stopped.out"
 kill -TERM "${RUNS[2]}"
 statuses=()
-for pid in "${RUNS[@]}"; do
-    wait "$pid"
-    statuses+=($?)
+for i in "${!RUNS[@]}"; do
+    await "${LABELS[i]}" "${RUNS[i]}" 30
+    statuses+=("$STATUS")
 done
 RUNS=()
+
+# The numbers the other servers took, each once it listens.
+settled() { grep -qxE "[0-9]+" "$WORK/occupant-$1.display" || gone "${OCCUPANTS[$1]}"; }
+OCCUPIED=()
+for n in 0 1; do
+    if within 20 settled "$n" && grep -qxE "[0-9]+" "$WORK/occupant-$n.display"; then
+        OCCUPIED[n]="$(cat "$WORK/occupant-$n.display")"
+    else
+        fail "another X server started beside the runs did not come up:"
+        cat "$WORK/occupant-$n.log"
+    fi
+done
 
 for run in 1 2; do
     out="$WORK/run-$run.out"
     expected=$(( run == 1 ? 0 : 7 ))
     if [ "${statuses[$((run - 1))]}" -ne "$expected" ] || ! grep -qx "answers" "$out"; then
-        fail "run $run beside other X servers (:$xvfb_run_pick, :$lowest) ended with ${statuses[$((run - 1))]}, not $expected:"
+        fail "run $run beside other X servers (${OCCUPIED[*]/#/:}) ended with ${statuses[$((run - 1))]}, not $expected:"
         cat "$out"
     fi
-    for i in 0 1; do
-        if [ "$(display_of "$out")" = ":${OCCUPIED[$i]}" ] && kill -0 "${OCCUPANTS[$i]}" 2>/dev/null; then
-            fail "run $run was given :${OCCUPIED[$i]}, which another X server holds"
+    for n in "${!OCCUPIED[@]}"; do
+        if [ "$(display_of "$out")" = ":${OCCUPIED[n]}" ] && kill -0 "${OCCUPANTS[n]}" 2>/dev/null; then
+            fail "run $run was given :${OCCUPIED[n]}, which another X server holds"
         fi
     done
     check_gone "run $run" "$(auth_of "$out")"
@@ -151,7 +180,7 @@ if [ -z "$command_pid" ]; then
     fail "the command to be stopped did not start:"; cat "$WORK/stopped.out"
 else
     [ "${statuses[2]}" -ne 0 ] || fail "stopped by SIGTERM, the script still ended with 0"
-    if kill -0 "$command_pid" 2>/dev/null; then
+    if ! within 5 gone "$command_pid"; then
         fail "the command still runs after the script was stopped"
         kill "$command_pid"
     fi
