@@ -12,8 +12,10 @@ WORK="$(mktemp -d)"
 OCCUPANTS=()
 RUNS=()
 LABELS=()
+BUSY=""
+CHURN=""
 cleanup() {
-    for pid in "${OCCUPANTS[@]}" "${RUNS[@]}"; do
+    for pid in $BUSY $CHURN "${OCCUPANTS[@]}" "${RUNS[@]}"; do
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
@@ -98,6 +100,17 @@ for n in 0 1; do
     OCCUPANTS+=($!)
 done
 
+# Clients that come and go back to back, on one core with a busy loop: the server must
+# refuse none of them (one that resets when its last client leaves hangs up on a client
+# that connects meanwhile).
+cpu="$(sed -n 's/^Cpus_allowed_list:[[:space:]]*\([0-9]*\).*/\1/p' /proc/self/status)"
+timeout 60 taskset -c "$cpu" bash -c 'while :; do :; done' &
+BUSY=$!
+taskset -c "$cpu" "$WITH_XVFB" bash -c 'for i in $(seq 60); do
+        xdpyinfo > /dev/null || { echo "client $i of 60 was refused"; exit 1; }
+    done' > "$WORK/churn.out" 2>&1 &
+CHURN=$!
+
 # Two runs side by side, the second's command ending with 7 once its display answered.
 "$WITH_XVFB" bash -c "$PROBE" > "$WORK/run-1.out" 2>&1 &
 RUNS+=($!)
@@ -134,6 +147,16 @@ chmod +x "$WORK/deaf-bin/Xvfb" "$WORK/deaf-bin/xdpyinfo"
 FAKE_DIR="$WORK" PATH="$WORK/deaf-bin:$PATH" "$WITH_XVFB" bash -c "$PROBE" > "$WORK/deaf.out" 2>&1 &
 RUNS+=($!)
 LABELS+=("the run whose first display does not answer")
+
+await "the run whose clients come and go" "$CHURN" 30
+CHURN=""
+kill "$BUSY"
+wait "$BUSY"
+BUSY=""
+if [ "$STATUS" -ne 0 ]; then
+    fail "clients that came and went on a busy core: status $STATUS, output:"
+    cat "$WORK/churn.out"
+fi
 
 within 20 grep -q "^command=" "$WORK/stopped.out"
 kill -TERM "${RUNS[2]}"
