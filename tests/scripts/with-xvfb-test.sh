@@ -12,10 +12,11 @@ WORK="$(mktemp -d)"
 OCCUPANTS=()
 RUNS=()
 LABELS=()
+STOPPED=()
 BUSY=""
 CHURN=""
 cleanup() {
-    for pid in $BUSY $CHURN "${OCCUPANTS[@]}" "${RUNS[@]}"; do
+    for pid in $BUSY $CHURN "${OCCUPANTS[@]}" "${RUNS[@]}" "${STOPPED[@]}"; do
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
@@ -111,18 +112,23 @@ taskset -c "$cpu" "$WITH_XVFB" bash -c 'for i in $(seq 60); do
     done' > "$WORK/churn.out" 2>&1 &
 CHURN=$!
 
-# Two runs side by side, the second's command ending with 7 once its display answered.
-"$WITH_XVFB" bash -c "$PROBE" > "$WORK/run-1.out" 2>&1 &
+# Two runs side by side, the second's command ending with 7 once its display answered;
+# the first's reads a line from the script's standard input.
+"$WITH_XVFB" bash -c 'read -r line; echo "read: $line"; '"$PROBE" > "$WORK/run-1.out" 2>&1 <<< "given line" &
 RUNS+=($!)
 LABELS+=("run 1")
 "$WITH_XVFB" bash -c "$PROBE"' && exit 7' > "$WORK/run-2.out" 2>&1 &
 RUNS+=($!)
 LABELS+=("run 2")
-# A third, stopped by a signal while its command runs.
-"$WITH_XVFB" bash -c 'echo "display=$DISPLAY auth=$XAUTHORITY"; echo "command=$$"; exec sleep 60' \
-    > "$WORK/stopped.out" 2>&1 &
-RUNS+=($!)
-LABELS+=("the run stopped by SIGTERM")
+# Runs stopped while their command runs: signal, to the script or its process group (as
+# Ctrl-C sends SIGINT: the command gets it too), status expected. Each has a session of
+# its own and, as a background job of this script, starts with SIGINT ignored.
+STOPS=("TERM script 143" "INT script 130" "INT group 130")
+for i in "${!STOPS[@]}"; do
+    setsid "$WITH_XVFB" bash -c 'echo "display=$DISPLAY auth=$XAUTHORITY"; echo "command=$$"; exec sleep 60' \
+        > "$WORK/stopped-$i.out" 2>&1 &
+    STOPPED+=($!)
+done
 # One with no X server that comes up: the first try hangs past the time limit, the others
 # die at once.
 mkdir -p "$WORK/fake-bin"
@@ -158,8 +164,11 @@ if [ "$STATUS" -ne 0 ]; then
     cat "$WORK/churn.out"
 fi
 
-within 20 grep -q "^command=" "$WORK/stopped.out"
-kill -TERM "${RUNS[2]}"
+for i in "${!STOPS[@]}"; do
+    read -r signal target _ <<< "${STOPS[i]}"
+    within 20 grep -q "^command=" "$WORK/stopped-$i.out" || continue
+    if [ "$target" = group ]; then kill -s "$signal" -- "-${STOPPED[i]}"; else kill -s "$signal" "${STOPPED[i]}"; fi
+done
 statuses=()
 for i in "${!RUNS[@]}"; do
     await "${LABELS[i]}" "${RUNS[i]}" 30
@@ -182,7 +191,8 @@ done
 for run in 1 2; do
     out="$WORK/run-$run.out"
     expected=$(( run == 1 ? 0 : 7 ))
-    if [ "${statuses[$((run - 1))]}" -ne "$expected" ] || ! grep -qx "answers" "$out"; then
+    if [ "${statuses[$((run - 1))]}" -ne "$expected" ] || ! grep -qx "answers" "$out" \
+        || { [ "$run" -eq 1 ] && ! grep -qx "read: given line" "$out"; }; then
         fail "run $run beside other X servers (${OCCUPIED[*]/#/:}) ended with ${statuses[$((run - 1))]}, not $expected:"
         cat "$out"
     fi
@@ -197,29 +207,35 @@ if [ -n "$(display_of "$WORK/run-1.out")" ] && [ "$(display_of "$WORK/run-1.out"
     fail "both runs side by side were given $(display_of "$WORK/run-1.out")"
 fi
 
-# Stopped: the command and the server end with the script.
-command_pid="$(sed -n 's/^command=//p' "$WORK/stopped.out")"
-if [ -z "$command_pid" ]; then
-    fail "the command to be stopped did not start:"; cat "$WORK/stopped.out"
-else
-    [ "${statuses[2]}" -ne 0 ] || fail "stopped by SIGTERM, the script still ended with 0"
-    if ! within 5 gone "$command_pid"; then
-        fail "the command still runs after the script was stopped"
-        kill "$command_pid"
+# Stopped: the command and the server end with the script, which says it was stopped.
+for i in "${!STOPS[@]}"; do
+    read -r signal target expected <<< "${STOPS[i]}"
+    label="stopped by SIG$signal to the $target"
+    await "the run $label" "${STOPPED[i]}" 10
+    command_pid="$(sed -n 's/^command=//p' "$WORK/stopped-$i.out")"
+    if [ -z "$command_pid" ]; then
+        fail "$label: the command did not start:"; cat "$WORK/stopped-$i.out"
+        continue
     fi
-    check_gone "the stopped script" "$(auth_of "$WORK/stopped.out")"
-fi
+    [ "$STATUS" -eq "$expected" ] || fail "$label: the script ended with $STATUS, not $expected"
+    if ! within 5 gone "$command_pid"; then
+        fail "$label: the command still runs after the script ended"
+        kill -KILL "$command_pid"
+    fi
+    check_gone "the script $label" "$(auth_of "$WORK/stopped-$i.out")"
+done
+STOPPED=()
 
 # No X server: the command did not run, the script failed saying so, each try was ended.
-if [ "${statuses[3]}" -eq 0 ] || [ -e "$WORK/ran" ] || ! grep -q "no X display could be started" "$WORK/none.out" \
+if [ "${statuses[2]}" -eq 0 ] || [ -e "$WORK/ran" ] || ! grep -q "no X display could be started" "$WORK/none.out" \
     || ! grep -q "fake X server: no screen" "$WORK/none.out"; then
-    fail "without an X server: status ${statuses[3]}, command $([ -e "$WORK/ran" ] && echo ran || echo "not run"), output:"
+    fail "without an X server: status ${statuses[2]}, command $([ -e "$WORK/ran" ] && echo ran || echo "not run"), output:"
     cat "$WORK/none.out"
 fi
 # A display that does not answer: its server ended, said so, the command ran on the next.
-if [ "${statuses[4]}" -ne 0 ] || ! grep -qx "answers" "$WORK/deaf.out" \
+if [ "${statuses[3]}" -ne 0 ] || ! grep -qx "answers" "$WORK/deaf.out" \
     || ! grep -q 'does not answer (try 1 of 3)' "$WORK/deaf.out" || ! grep -q 'unable to open display' "$WORK/deaf.out"; then
-    fail "a first display that does not answer: status ${statuses[4]}, output:"
+    fail "a first display that does not answer: status ${statuses[3]}, output:"
     cat "$WORK/deaf.out"
 fi
 check_servers "a first display that does not answer" "$WORK/deaf-servers" 2
