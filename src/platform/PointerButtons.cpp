@@ -3,6 +3,8 @@
 
 #include "platform/PointerButtons.h"
 
+#include "platform/XConnection.h"
+
 #include <atomic>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -10,43 +12,6 @@ namespace
 {
 /** -1: ask the windowing system; 0 or 1: the test's answer. */
 std::atomic<int> manualAnswer { -1 };
-
-/** A connection of our own to the framework's X server, used only to ask for the buttons.
-    Not the framework's own connection: a reply read on it can take the input events
-    that came before it into the library's queue, where the framework's event loop, woken
-    only by data on the connection, leaves them until more input arrives. Nor the
-    framework's ComponentPeer::getCurrentModifiersRealtime: it overwrites the framework's
-    idea of the buttons, and its next pointer move then takes the server's buttons of that
-    moment, so a move handled after a quick click's press reached the server turns into a
-    press. Closed before the framework's windowing layer at its shutdown. */
-class ButtonQuery final : public juce::DeletedAtShutdown
-{
-public:
-    /** The connection, made while the framework has a display of its own; nullptr
-        without one. Message thread. */
-    static ::Display* get()
-    {
-        auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
-        if (windowSystem == nullptr || windowSystem->getDisplay() == nullptr)
-            return nullptr;
-        if (instance == nullptr)
-            instance = new ButtonQuery (DisplayString (windowSystem->getDisplay()));
-        return instance->display;
-    }
-
-    ~ButtonQuery() override
-    {
-        if (display != nullptr)
-            juce::X11Symbols::getInstance()->xCloseDisplay (display);
-        instance = nullptr;
-    }
-
-private:
-    explicit ButtonQuery (const char* name) : display (juce::X11Symbols::getInstance()->xOpenDisplay (name)) {}
-
-    ::Display* display = nullptr;
-    static inline ButtonQuery* instance = nullptr;
-};
 } // namespace
 
 bool PointerButtons::anyHeldNow()
@@ -54,7 +19,10 @@ bool PointerButtons::anyHeldNow()
     if (const auto manual = manualAnswer.load(); manual >= 0)
         return manual != 0;
 
-    auto* display = ButtonQuery::get();
+    // Not ComponentPeer::getCurrentModifiersRealtime: it overwrites the framework's idea of
+    // the buttons, and its next pointer move then takes the server's buttons of that moment,
+    // so a move handled after a quick click's press reached the server turns into a press.
+    auto* display = XConnection::get();
     if (display == nullptr)
         return juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown();
 

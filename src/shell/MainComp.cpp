@@ -82,6 +82,9 @@ MainComp::~MainComp()
     controlsPage.reset();
     programSelector.reset();
     midiSetup.reset();
+    // Keys held by the library window go to the editor's window, which hands them on to
+    // the host's window around it as it goes.
+    windowFocus.targetGoing();
     libraryWindow.reset();
     closedWindows.clear();
     vptPage.reset();

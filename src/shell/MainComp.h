@@ -10,6 +10,7 @@
 #include "shell/EditPressWatch.h"
 #include "shell/PressGuard.h"
 #include "shell/ShellEventRouter.h"
+#include "widgets/FocusReturn.h"
 #include "widgets/ListenerInterfaces.h"
 
 class AboutPanel;
@@ -309,6 +310,8 @@ private:
     std::unique_ptr<Lib_Manager_Win> libraryWindow;
     /** A top-level window closed by a press stays until the press is let go. */
     DeleteAfterPress closedWindows;
+    /** The library window, however it goes, gives the keys back to the editor. */
+    FocusReturn windowFocus { *this };
 
     // selectors
     std::unique_ptr<StpSelClass> setupSelector;

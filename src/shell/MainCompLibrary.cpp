@@ -31,6 +31,7 @@ void MainComp::showLibraryWindow (bool open)
     else
         libraryWindow->setSize (900, 620);
     content->addChangeListener (this);
+    windowFocus.watch (*libraryWindow);
     libraryWindow->toFront (true);
     libraryWindow->setVisible (true);
     content->focusKeyPlayer();

@@ -2,10 +2,13 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "widgets/FocusReturn.h"
+
 /** The editor's default look-and-feel: it maps the font "Arial" (and JUCE's default
     sans serif) to the Liberation Sans faces built into the module, plain and bold, so
-    captions measure and look the same on every machine. */
-class EditorLookAndFeel : public juce::LookAndFeel_V4
+    captions measure and look the same on every machine. The menus it draws (the text
+    fields' own among them) give the keyboard focus back as they close. */
+class EditorLookAndFeel : public MenusReturnFocus<juce::LookAndFeel_V4>
 {
 public:
     EditorLookAndFeel();
