@@ -2,6 +2,8 @@
 
 #include "widgets/SkinImage.h"
 
+#include <utility>
+
 WinMovCan::WinMovCan (bool three, bool, int, bool quit)
     : threeButtons (three), quitOnClose (quit), buttonsImage (SkinImage::get ("windowButtons"))
 {
@@ -34,10 +36,15 @@ void WinMovCan::pressAt (int x)
     pressedCode = threeButtons ? zoneAt (x) : (int) closeWindow;
 }
 
-void WinMovCan::releaseAt (int x)
+void WinMovCan::releaseAt (int x, int y)
 {
-    releasedCode = threeButtons ? zoneAt (x) : (int) closeWindow;
-    if (releasedCode != pressedCode)
+    if (threeButtons)
+        releasedCode = zoneAt (x);
+    else
+        releasedCode = getLocalBounds().contains (x, y) ? (int) closeWindow : 0;
+
+    const auto pressed = std::exchange (pressedCode, 0);
+    if (releasedCode != pressed)
         return;
 
     if (releasedCode == closeWindow && quitOnClose)

@@ -6,8 +6,10 @@
 
 /** The window buttons of a custom title bar: minimise, full screen and close
     (54 x 30), or a single close button (17 x 30). A release in the zone of the press
-    sends its WinToolCode to the winToolListeners, last registered first; a close of a
-    bar built to quit on close tells nobody. Message thread. */
+    sends its WinToolCode to the winToolListeners, last registered first (the single
+    button's zone is the button itself, so a press slid off it and let go elsewhere
+    closes nothing); a close of a bar built to quit on close tells nobody. Message
+    thread. */
 class WinMovCan : public juce::Component
 {
 public:
@@ -25,9 +27,9 @@ public:
     /** The zone code under x on the three-button bar. */
     static int zoneAt (int x) noexcept { return x < 20 ? minimise : (x > 37 ? closeWindow : fullScreen); }
 
-    /** What a press and a release at x do (the mouse handlers forward here). */
+    /** What a press and a release at (x, y) do (the mouse handlers forward here). */
     void pressAt (int x);
-    void releaseAt (int x);
+    void releaseAt (int x, int y);
     void hoverAt (int x);
     void clearHover();
 
@@ -35,7 +37,7 @@ public:
     void mouseMove (const juce::MouseEvent& e) override { hoverAt (e.x); }
     void mouseExit (const juce::MouseEvent&) override { clearHover(); }
     void mouseDown (const juce::MouseEvent& e) override { pressAt (e.x); }
-    void mouseUp (const juce::MouseEvent& e) override { releaseAt (e.x); }
+    void mouseUp (const juce::MouseEvent& e) override { releaseAt (e.x, e.y); }
 
 private:
     const bool threeButtons;

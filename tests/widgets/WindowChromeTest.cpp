@@ -47,30 +47,55 @@ TEST (WinMovCan, ThreeButtonBarSendsTheCodeOfAPressReleasedInItsZone)
         bar.addListener (&r);
         bar.addListener (&r);
         bar.pressAt (c.pressX);
-        bar.releaseAt (c.releaseX);
+        bar.releaseAt (c.releaseX, 8);
         EXPECT_EQ (r.codes, c.expected) << c.pressX << " -> " << c.releaseX;
     }
 }
 
-TEST (WinMovCan, QuitOnCloseTellsNobodyAndSingleCloseAlwaysCloses)
+TEST (WinMovCan, QuitOnCloseTellsNobody)
 {
     WinMovCan appBarButtons (true, true, 0, true);
     ToolRecorder r;
     appBarButtons.addListener (&r);
     appBarButtons.pressAt (45);
-    appBarButtons.releaseAt (45);
+    appBarButtons.releaseAt (45, 8);
     appBarButtons.pressAt (5);
-    appBarButtons.releaseAt (5);
+    appBarButtons.releaseAt (5, 8);
     EXPECT_EQ (r.codes, (std::vector<int> { 120 }));
     EXPECT_EQ (appBarButtons.getWidth(), 54);
+}
 
-    WinMovCan single (false, false, 0, false);
-    ToolRecorder s;
-    single.addListener (&s);
-    single.pressAt (2);
-    single.releaseAt (-300);
-    EXPECT_EQ (s.codes, (std::vector<int> { 122 }));
-    EXPECT_EQ (single.getWidth(), 17);
+TEST (WinMovCan, TheSingleCloseButtonClosesOnlyOnAReleaseOverIt)
+{
+    struct Case
+    {
+        const char* what;
+        int releaseX, releaseY;
+        bool closes;
+    };
+    const Case cases[] = {
+        { "let go where it was pressed", 2, 10, true },
+        { "let go at its far corner", 16, 29, true },
+        { "slid off to the left, over the window's title", -300, 10, false },
+        { "slid off below it", 8, 30, false },
+        { "slid off to the right", 17, 10, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        WinMovCan single (false, false, 0, false);
+        EXPECT_EQ (single.getWidth(), 17);
+        ToolRecorder r;
+        single.addListener (&r);
+        single.pressAt (2);
+        single.releaseAt (c.releaseX, c.releaseY);
+        EXPECT_EQ (r.codes, c.closes ? std::vector<int> { 122 } : std::vector<int> {}) << c.what;
+
+        // A release that no press began closes nothing.
+        r.codes.clear();
+        single.releaseAt (2, 10);
+        EXPECT_TRUE (r.codes.empty()) << c.what;
+    }
 }
 
 TEST (AppSetBarBut, ReleaseStoresTheMenuCommandAndAnnouncesIt)
