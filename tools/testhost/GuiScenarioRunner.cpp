@@ -364,6 +364,15 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
     const auto command = args[0];
     const auto num = [&args] (int i) { return args[i].getIntValue(); };
 
+    // After close-editor only what needs no editor goes on.
+    static const juce::StringArray withoutEditor { "wait", "expect-focus", "expect-log", "expect-no-log", "expect-log-count",
+                                                   "expect-file", "expect-no-file", "instrument", "reopen" };
+    if (s.editor == nullptr && ! withoutEditor.contains (command))
+    {
+        s.fail ("no editor is open for: " + line);
+        return false;
+    }
+
     const auto moveTo = [&] (int x, int y)
     {
         const auto p = s.screenPoint (x, y);
@@ -796,6 +805,51 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
             pump (500);
             if (holdsText())
                 s.fail (args[1] + " holds \"" + args[2] + "\"");
+        }
+    }
+    else if (command == "close-editor" && args.size() == 1)
+    {
+        // close-editor: the host closes the plug-in's editor and keeps its own window and
+        // the instance; only the checks that need no editor can follow.
+        if (s.window != nullptr)
+            s.window->removeChildComponent (s.editor.get());
+        s.editor.reset();
+        pump (300);
+    }
+    else if (command == "expect-focus" && args.size() == 2 && args[1] == "host")
+    {
+        // expect-focus host: the X server's keyboard focus is on the host's window or a
+        // window inside it, not on the screen's root or a window of no one's.
+        const auto host = s.window != nullptr ? (Window) (juce::pointer_sized_uint) s.window->getWindowHandle() : (Window) 0;
+        const auto focusInHost = [&]
+        {
+            Window focus = 0;
+            int revert = 0;
+            XGetInputFocus (d, &focus, &revert);
+            for (int depth = 0; focus != None && focus != PointerRoot && depth < 64; ++depth)
+            {
+                if (focus == host)
+                    return true;
+                Window root = 0, parent = 0, *children = nullptr;
+                unsigned int count = 0;
+                if (! XQueryTree (d, focus, &root, &parent, &children, &count))
+                    return false;
+                if (children != nullptr)
+                    XFree (children);
+                if (parent == root || parent == None)
+                    return false;
+                focus = parent;
+            }
+            return false;
+        };
+        if (host == 0 || ! waitFor (2000, focusInHost))
+        {
+            Window focus = 0;
+            int revert = 0;
+            XGetInputFocus (d, &focus, &revert);
+            s.fail ("the keyboard focus is not in the host's window (0x" + juce::String::toHexString ((juce::int64) host)
+                    + ") but on 0x" + juce::String::toHexString ((juce::int64) focus)
+                    + (focus == DefaultRootWindow (d) ? " (the screen's root)" : juce::String()));
         }
     }
     else if (command == "reopen" && args.size() == 1)
