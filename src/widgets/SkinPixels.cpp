@@ -32,6 +32,20 @@ struct FreeCompression
     void operator() (ZSTD_CCtx* context) const noexcept { ZSTD_freeCCtx (context); }
 };
 
+/** Whether the bytes begin a zstd frame whose header says that a checksum of its content
+    ends it. zstd checks the checksum only when the frame holds one, so without it a
+    changed byte decodes to other pixels. The header's descriptor byte follows the 4-byte
+    magic number; its bit 2 is the checksum flag (read here rather than through zstd's
+    frame header query, which the shared library does not promise to keep). */
+bool declaresChecksum (const uint8_t* frame, size_t frameSize) noexcept
+{
+    if (frameSize < 5)
+        return false;
+    const uint32_t magicNumber = (uint32_t) frame[0] | ((uint32_t) frame[1] << 8)
+                                 | ((uint32_t) frame[2] << 16) | ((uint32_t) frame[3] << 24);
+    return magicNumber == ZSTD_MAGICNUMBER && (frame[4] & 0x04) != 0;
+}
+
 /** Decompresses the frame into exactly size bytes at pixels; false for any error or
     another size. */
 bool decompress (const uint8_t* frame, size_t frameSize, void* pixels, size_t size) noexcept
@@ -60,12 +74,14 @@ juce::Image SkinPixels::decode (const void* data, size_t size)
         || (size_t) width * height > mostPixels)
         return {};
 
-    // One frame that fills the whole rest and declares exactly the image's bytes (an
-    // unknown size, a second frame or trailing bytes are refused before allocating).
+    // One frame that fills the whole rest, declares exactly the image's bytes and holds
+    // their checksum (an unknown size, no checksum, a second frame or trailing bytes are
+    // refused before allocating).
     const auto* frame = bytes + headerSize;
     const size_t frameSize = size - headerSize;
     const size_t pixelBytes = (size_t) width * height * 4;
-    if (ZSTD_getFrameContentSize (frame, frameSize) != (unsigned long long) pixelBytes
+    if (! declaresChecksum (frame, frameSize)
+        || ZSTD_getFrameContentSize (frame, frameSize) != (unsigned long long) pixelBytes
         || ZSTD_findFrameCompressedSize (frame, frameSize) != frameSize)
         return {};
 

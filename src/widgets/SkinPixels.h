@@ -12,9 +12,9 @@
     height as 32-bit big-endian numbers, followed by exactly one zstd frame that declares
     its content size, which must be width * height * 4, and holds a checksum of it. The
     decoder trusts none of it: a bad magic word or header, sides out of bounds, a frame
-    of unknown or other content size, a damaged or cut frame, a second frame or any byte
-    after the first give an invalid image, and nothing is read or written outside its
-    buffers. */
+    of unknown or other content size, a frame without a checksum, a damaged or cut frame,
+    a second frame or any byte after the first give an invalid image, and nothing is read
+    or written outside its buffers. */
 class SkinPixels
 {
 public:

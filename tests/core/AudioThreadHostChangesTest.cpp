@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <set>
-#include <thread>
 
 #include "core/VoxletAudioProcessor.h"
 #include "support/AllocationCounter.h"
 #include "support/SimulatedZq6.h"
 #include "support/TestSupport.h"
+#include "support/TestThread.h"
 #include "widgets/ControlEvent.h"
 
 JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
@@ -44,22 +45,24 @@ protected:
     /** Runs work on a new thread right after a block of processBlock, as a host's
         audio thread would, while this thread holds the controller state's lock when
         asked to (as the MIDI input thread does through a long dispatch); fails when
-        the work does not end within 10 s. */
+        the block or the work does not end within 10 s. */
     void onAudioThread (const std::function<void()>& work, bool holdLock = false)
     {
         std::promise<void> blockDone, go, done;
-        std::thread audioThread ([&]
+        TestThread audioThread ([&]
         {
             juce::AudioBuffer<float> audio (2, 64);
             juce::MidiBuffer midi;
             processor->processBlock (audio, midi);
             blockDone.set_value();
-            go.get_future().wait();
+            if (go.get_future().wait_for (std::chrono::seconds (10)) != std::future_status::ready)
+                return;
             work();
             done.set_value();
         });
 
-        blockDone.get_future().wait();
+        EXPECT_EQ (blockDone.get_future().wait_for (std::chrono::seconds (10)), std::future_status::ready)
+            << "processBlock did not return";
         {
             std::unique_ptr<juce::ScopedLock> busy;
             if (holdLock)

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <atomic>
 
 #include "core/MidiCntrState.h"
 #include "core/VoxletAudioProcessor.h"
 #include "model/BankImageFixture.h"
 #include "storage/FileMan.h"
 #include "support/TestSupport.h"
+#include "support/TestThread.h"
 
 namespace
 {
@@ -403,7 +404,7 @@ TEST (ChannelPrograms, HostNameQueriesSeeWholeNamesWhileProgramsChange)
     useProgramBank (state, { { 2, program } });
 
     std::atomic<bool> done { false };
-    std::thread loader ([&]
+    TestThread loader ([&]
     {
         for (int i = 0; i < 200; ++i)
             state.loadChannelProgram (i % 2 == 0 ? 2 : 1, 0);
@@ -411,7 +412,9 @@ TEST (ChannelPrograms, HostNameQueriesSeeWholeNamesWhileProgramsChange)
     });
 
     const juce::StringArray allowed { "Hammer Noise Ch.1", "A rather long parameter name for the race Ch.1" };
-    while (! done)
+    const auto end = juce::Time::getMillisecondCounter() + 30000;
+    while (! done && juce::Time::getMillisecondCounter() < end)
         EXPECT_TRUE (allowed.contains (state.getHostParameterName (controllerPosition (0, 19))));
+    EXPECT_TRUE (done) << "the loads do not end";
     loader.join();
 }

@@ -6,6 +6,7 @@
 #include "core/MidiCntrState.h"
 #include "platform/OrderedMidiOutput.h"
 #include "support/SimulatedZq6.h"
+#include "support/TestThread.h"
 
 namespace
 {
@@ -119,12 +120,12 @@ TEST (OrderedMidiOutput, EveryMessageToTheDeviceGoesThroughOneSenderInOrder)
         }
     };
 
-    std::vector<std::thread> threads;
+    std::vector<std::unique_ptr<TestThread>> threads;
     for (int channel = 0; channel < 3; ++channel)
-        threads.emplace_back (producer, channel, channel);
+        threads.push_back (std::make_unique<TestThread> ([&producer, channel] { producer (channel, channel); }));
     producer (3, 0);
     for (auto& t : threads)
-        t.join();
+        t->join();
 
     // 2 controllers and one more message per round and producer; the long one in two pieces.
     const size_t expected = (size_t) rounds * (4 * 3 + 1);

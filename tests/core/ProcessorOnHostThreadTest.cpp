@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <future>
-#include <thread>
 #include <utility>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "core/VoxletAudioProcessor.h"
 #include "support/TestSupport.h"
+#include "support/TestThread.h"
 
 JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
 
@@ -60,11 +57,8 @@ private:
     message thread) keeps handling messages. */
 void onHostThread (const std::function<void()>& work)
 {
-    std::atomic<bool> done { false };
-    std::thread host ([&] { work(); done = true; });
-    while (! done)
-        pumpMessages (5);
-    host.join();
+    TestThread host (work);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return host.hasEnded(); }, 30000)) << "the host's thread does not end";
 }
 
 /** Runs work on a thread of its own, as a host's thread, while this thread (the
@@ -74,14 +68,9 @@ void onHostThread (const std::function<void()>& work)
     test fails instead of hanging. */
 bool whileTheMessageThreadWaits (const std::function<void()>& work)
 {
-    std::promise<void> ended;
-    auto done = ended.get_future();
-    std::thread host ([&] { work(); ended.set_value(); });
-
-    const bool inTime = done.wait_for (std::chrono::seconds (5)) == std::future_status::ready;
-    while (done.wait_for (std::chrono::seconds (0)) != std::future_status::ready)
-        pumpMessages (5);
-    host.join();
+    TestThread host (work);
+    const bool inTime = waitUntil ([&] { return host.hasEnded(); }, 5000);
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return host.hasEnded(); }, 30000)) << "the host's thread does not end";
     return inTime;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/FIFO_Class.h"
 #include "support/TestSupport.h"
+#include "support/TestThread.h"
 
 namespace
 {
@@ -44,7 +45,7 @@ TEST (FIFO_Class, RepliesStoredBeforeTheListenerRunsCoalesceToTheLast)
     fifo.setLock (&lock);
     Recorder recorder (fifo);
 
-    std::thread input ([&]
+    TestThread input ([&]
     {
         fifo.storeReply (message ("first"));
         fifo.storeReply (message ("second"));

@@ -74,7 +74,7 @@ TEST (PortScanLogic, AnAnswerStopsAtTheNextTick)
     PortScanLogic empty (none);
     empty.start (0, 0);
     int ticks = 0;
-    while (empty.tick() == PortScanLogic::Tick::tryNext)
+    while (ticks < 100 && empty.tick() == PortScanLogic::Tick::tryNext)
         ++ticks;
     EXPECT_EQ (ticks, 2) << "no devices: one output step and one switch, then the warning";
 }

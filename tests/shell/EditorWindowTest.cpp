@@ -5,6 +5,7 @@
 #include "shell/AboutPanel.h"
 #include "shell/AppBar.h"
 #include "shell/MainComp.h"
+#include "support/FreshSkin.h"
 #include "support/TestSupport.h"
 #include "widgets/AppFoot.h"
 #include "widgets/AppSetBarBut.h"
@@ -73,6 +74,7 @@ TEST (EditorWindow, ThePluginEntryGivesTheProcessorThisWindow)
 
 TEST (EditorWindow, SkinIsDecodedByTheEditorsPaintNotByTheProcessor)
 {
+    const FreshSkin fresh;
     auto decoded = [] (const juce::String& name) { return SkinImage::isDecoded (name.toRawUTF8()); };
     auto decodedSheetPieces = [&]
     {

@@ -3,6 +3,7 @@
 #include "core/VoxletAudioProcessor.h"
 #include "shell/FirstOpeningSkin.h"
 #include "shell/VoxletAudioProcessorEditor.h"
+#include "support/FreshSkin.h"
 #include "widgets/SkinData.h"
 #include "widgets/SkinImage.h"
 
@@ -38,6 +39,7 @@ bool everyWholeImageDecoded()
 // must be gone by then, at whatever point of its run the instances end.
 TEST (PluginEntrySkin, TheLastInstanceStopsTheDecodingBeforeTheFrameworkShutsDown)
 {
+    const FreshSkin fresh;
     for (int delayMs : { 0, 1, 2, 4, 8, 15, 30, 60, 120, 250 })
     {
         std::unique_ptr<juce::AudioProcessor> first (createPluginFilter());
@@ -54,6 +56,7 @@ TEST (PluginEntrySkin, TheLastInstanceStopsTheDecodingBeforeTheFrameworkShutsDow
 
 TEST (PluginEntrySkin, ALaterInstanceDecodesWhatTheEarlierOneLeft)
 {
+    const FreshSkin fresh;
     std::unique_ptr<juce::AudioProcessor> processor (createPluginFilter());
     juce::Thread::sleep (2);
     processor.reset();
@@ -68,6 +71,7 @@ TEST (PluginEntrySkin, ALaterInstanceDecodesWhatTheEarlierOneLeft)
 // would delay the ones it does.
 TEST (PluginEntrySkin, TheFirstOpeningAsksForTheImagesNamedForIt)
 {
+    const FreshSkin fresh;
     VoxletAudioProcessor processor;
     VoxletAudioProcessorEditor editor (processor);
     editor.createComponentSnapshot (editor.getLocalBounds());

@@ -91,7 +91,7 @@ void SimulatedZq6::startFlooding (std::vector<juce::MidiMessage> messages)
 
     flooding = true;
     delivered = 0;
-    flood = std::thread ([this, messages = std::move (messages)]
+    flood = std::make_unique<TestThread> ([this, messages = std::move (messages)]
     {
         for (size_t i = 0; flooding; i = (i + 1) % messages.size())
             delivered += system.deliverToInput (inputId, messages[i]);
@@ -101,8 +101,7 @@ void SimulatedZq6::startFlooding (std::vector<juce::MidiMessage> messages)
 int SimulatedZq6::stopFlooding()
 {
     flooding = false;
-    if (flood.joinable())
-        flood.join();
+    flood.reset();
     return delivered;
 }
 

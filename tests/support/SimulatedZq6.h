@@ -2,10 +2,11 @@
 
 #include <atomic>
 #include <functional>
-#include <thread>
+#include <memory>
 
 #include "platform/InProcessMidiSystem.h"
 #include "platform/SimulatedInstrument.h"
+#include "support/TestThread.h"
 
 /** The simulated ZQ 6 behind a pair of in-process ports named "ZQ 6", installed as
     the MIDI device system for the object's scope. Build it before the plug-in state
@@ -61,7 +62,7 @@ private:
     SimulatedInstrument zq6;
     ScopedMidiDeviceSystem installed { system };
 
-    std::thread flood;
+    std::unique_ptr<TestThread> flood;
     std::atomic<bool> flooding { false };
     std::atomic<int> delivered { 0 };
 };

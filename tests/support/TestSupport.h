@@ -22,6 +22,18 @@ inline bool pumpMessagesUntil (const std::function<bool()>& done, int maxMillise
     return done();
 }
 
+/** Waits until done says so, at most for maxMilliseconds, without handling messages:
+    for what another thread does (a thread the test started, the plug-in's own). Returns
+    done's last answer, so that a wait that runs out fails the test instead of hanging
+    it. Any thread. */
+inline bool waitUntil (const std::function<bool()>& done, int maxMilliseconds = 5000)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) maxMilliseconds;
+    while (! done() && juce::Time::getMillisecondCounter() < end)
+        juce::Thread::sleep (1);
+    return done();
+}
+
 /** The settings-folder root that the test main points the application-data folder at. */
 inline juce::File testAppDataFolder()
 {

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "support/FreshSkin.h"
 #include "widgets/FeelAndLook.h"
 #include "widgets/PopupLookAndFeel.h"
 #include "widgets/SkinImage.h"
@@ -97,6 +98,7 @@ TEST (FeelAndLook, MixerBackgroundCoversItsArea)
 // up is not kept, so that the next request makes it whole.
 TEST (FeelAndLook, AMixerBackgroundGivenUpHalfWayIsNotKept)
 {
+    const FreshSkin fresh;
     const char* const parts[] = { "mixerEdgeTop", "mixerEdgeBottom", "mixerEdgeLeft", "mixerEdgeRight",
                                   "mixerCornerTopLeft", "mixerCornerTopRight", "mixerCornerBottomLeft",
                                   "mixerCornerBottomRight", "mixerHeaderStrip", "mixerOverlay" };

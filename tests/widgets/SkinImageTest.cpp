@@ -2,12 +2,18 @@
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
+#include "support/FreshSkin.h"
+#include "support/TestSupport.h"
+#include "support/TestThread.h"
 #include "widgets/SkinImage.h"
 
+// Each test makes its image under a key of its own: a key kept by an earlier test of the
+// process would give that image without making anything.
 TEST (SkinImage, AnImageAnotherThreadIsMakingIsWaitedForNotMadeAgain)
 {
+    const FreshSkin fresh;
+    const char* const key = "made slowly, asked for twice";
     std::atomic<bool> making { false };
     std::atomic<int> made { 0 };
     auto make = [&]
@@ -20,11 +26,10 @@ TEST (SkinImage, AnImageAnotherThreadIsMakingIsWaitedForNotMadeAgain)
     };
 
     juce::Image first;
-    std::thread maker ([&] { first = SkinImage::getOrMake ("slowly made", make); });
-    while (! making)
-        juce::Thread::sleep (1);
+    TestThread maker ([&] { first = SkinImage::getOrMake (key, make); });
+    ASSERT_TRUE (waitUntil ([&] { return making.load(); })) << "the first caller does not make it";
 
-    const auto second = SkinImage::getOrMake ("slowly made", make);
+    const auto second = SkinImage::getOrMake (key, make);
     maker.join();
 
     EXPECT_EQ (made.load(), 1);
@@ -37,6 +42,7 @@ TEST (SkinImage, AnImageAnotherThreadIsMakingIsWaitedForNotMadeAgain)
 // decodes nothing more.
 TEST (SkinImage, AStopDuringThePreparationEndsItAfterTheStepItIsIn)
 {
+    const FreshSkin fresh;
     struct Steps
     {
         std::atomic<int> begun { 0 };
@@ -55,8 +61,7 @@ TEST (SkinImage, AStopDuringThePreparationEndsItAfterTheStepItIsIn)
         }
     });
 
-    while (steps->begun < 3)
-        juce::Thread::sleep (1);
+    ASSERT_TRUE (waitUntil ([&] { return steps->begun >= 3; })) << "the preparation does not reach its third step";
     decoding.reset();
 
     EXPECT_EQ (steps->begun.load(), 3);
@@ -68,10 +73,12 @@ TEST (SkinImage, AStopDuringThePreparationEndsItAfterTheStepItIsIn)
 // for that one image without decoding the first page's images meanwhile.
 TEST (SkinImage, AThreadAskedToStopOnlyWaitsForTheImageBeingMade)
 {
+    const FreshSkin fresh;
+    static constexpr const char* key = "made slowly while the thread stops";
     std::atomic<bool> making { false }, release { false };
-    std::thread maker ([&]
+    TestThread maker ([&]
     {
-        SkinImage::getOrMake ("slowly made", [&]
+        SkinImage::getOrMake (key, [&]
         {
             making = true;
             for (int waited = 0; ! release && waited < 10000; ++waited)
@@ -79,16 +86,15 @@ TEST (SkinImage, AThreadAskedToStopOnlyWaitsForTheImageBeingMade)
             return juce::Image (juce::Image::ARGB, 4, 4, true);
         });
     });
-    while (! making)
-        juce::Thread::sleep (1);
+    ASSERT_TRUE (waitUntil ([&] { return making.load(); })) << "the first caller does not make it";
 
     auto decoding = SkinImage::decodeInBackground ({ "knobStrip", "aboutPicture" }, [] (const SkinImage::ShouldStop& shouldStop)
     {
-        while (! shouldStop())
+        for (int waited = 0; ! shouldStop() && waited < 10000; ++waited)
             juce::Thread::sleep (1);
-        SkinImage::getOrMake ("slowly made", [] { return juce::Image(); });
+        SkinImage::getOrMake (key, [] { return juce::Image(); });
     });
-    std::thread stopper ([&decoding] { decoding.reset(); });
+    TestThread stopper ([&decoding] { decoding.reset(); });
     juce::Thread::sleep (300);
     release = true;
     stopper.join();

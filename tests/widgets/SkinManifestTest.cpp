@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "support/FreshSkin.h"
 #include "widgets/EditorLookAndFeel.h"
 #include "widgets/SkinData.h"
 #include "widgets/SkinImage.h"
@@ -135,6 +136,7 @@ TEST (SkinManifest, ImagesAreDecodedOnceAndShared)
 
 TEST (SkinManifest, BackgroundDecodingPreparesAndDecodesEveryWholeImage)
 {
+    const FreshSkin fresh;
     const auto entries = readManifest();
     auto prepared = std::make_shared<std::atomic<bool>>();
     const auto decoding = SkinImage::decodeInBackground ({}, [prepared] (const SkinImage::ShouldStop&) { *prepared = true; });

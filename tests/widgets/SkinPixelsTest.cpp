@@ -98,18 +98,20 @@ Bytes pixelBytesOf (const juce::Image& image)
     return bytes;
 }
 
-/** A frame of the content whose header does not declare the content size (as zstd
-    writes one when it is not told the size beforehand). */
-Bytes frameOfUnknownSize (const Bytes& content)
+/** A frame of the content as zstd writes one that is not told the size beforehand (its
+    header declares no content size) or is not asked for a checksum (none ends it). */
+Bytes frameOf (const Bytes& content, bool declaresSize, bool withChecksum)
 {
     ZSTD_CCtx* context = ZSTD_createCCtx();
-    ZSTD_CCtx_setParameter (context, ZSTD_c_contentSizeFlag, 0);
+    ZSTD_CCtx_setParameter (context, ZSTD_c_contentSizeFlag, declaresSize ? 1 : 0);
+    ZSTD_CCtx_setParameter (context, ZSTD_c_checksumFlag, withChecksum ? 1 : 0);
     Bytes frame (ZSTD_compressBound (content.size()));
     const auto size = ZSTD_compress2 (context, frame.data(), frame.size(), content.data(), content.size());
     ZSTD_freeCCtx (context);
     EXPECT_FALSE (ZSTD_isError (size));
     frame.resize (ZSTD_isError (size) ? 0 : size);
-    EXPECT_EQ (ZSTD_getFrameContentSize (frame.data(), frame.size()), ZSTD_CONTENTSIZE_UNKNOWN);
+    EXPECT_EQ (ZSTD_getFrameContentSize (frame.data(), frame.size()),
+               declaresSize ? (unsigned long long) content.size() : ZSTD_CONTENTSIZE_UNKNOWN);
     return frame;
 }
 
@@ -188,7 +190,10 @@ TEST (SkinPixels, DamagedOrCutDataGivesAnInvalidImage)
         { "a skippable frame instead", header (40, 30) + skippableFrame },
         { "the header alone", header (40, 30) },
         { "no zstd frame", header (1, 1) + Bytes { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18 } },
-        { "a frame of unknown content size", header (40, 30) + frameOfUnknownSize (pixelBytesOf (image)) },
+        { "a frame of unknown content size", header (40, 30) + frameOf (pixelBytesOf (image), false, true) },
+        // zstd checks a checksum only when the frame holds one: without it, a changed
+        // byte decodes to other pixels.
+        { "a frame without its checksum", header (40, 30) + frameOf (pixelBytesOf (image), true, false) },
         { "a frame of other content size", header (40, 30) + frameOfOtherSize },
         { "a bad magic word", Bytes { 'V', 'x', 'z', 's' } + Bytes (good.begin() + 4, good.end()) },
         // Sides: empty, too large, overflowing a 32-bit pixel count, more pixels than
