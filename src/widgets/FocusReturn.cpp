@@ -38,7 +38,8 @@ void FocusReturn::watch (juce::Component& window)
     window.addComponentListener (this);
 
     // A host takes an embedded editor's window out of its own before it deletes the editor.
-    if (target != nullptr)
+    // Only the editor's own return is told that its target goes; a menu's needs none.
+    if (! ownedByMenuWindow && target != nullptr)
         if (auto* peer = target->getPeer())
             hostWindows = HostWindowFocus::containersOf (peer->getNativeHandle());
 }

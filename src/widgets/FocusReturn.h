@@ -24,7 +24,7 @@ public:
 
     /** Watches a window until it is deleted; each time it is hidden or deleted holding
         the focus, the focus goes back. Notes the host's windows that hold the target's
-        window now, if any. */
+        window now, if any (not for a menu's window, whose target never goes first). */
     void watch (juce::Component& window);
 
     /** The target is going, and its window with it: a watched window that holds the focus

@@ -821,11 +821,16 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
         // expect-focus host: the X server's keyboard focus is on the host's window or a
         // window inside it, not on the screen's root or a window of no one's.
         const auto host = s.window != nullptr ? (Window) (juce::pointer_sized_uint) s.window->getWindowHandle() : (Window) 0;
-        const auto focusInHost = [&]
+        const auto focusWindow = [d]
         {
             Window focus = 0;
             int revert = 0;
             XGetInputFocus (d, &focus, &revert);
+            return focus;
+        };
+        const auto focusInHost = [&]
+        {
+            auto focus = focusWindow();
             for (int depth = 0; focus != None && focus != PointerRoot && depth < 64; ++depth)
             {
                 if (focus == host)
@@ -844,9 +849,7 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
         };
         if (host == 0 || ! waitFor (2000, focusInHost))
         {
-            Window focus = 0;
-            int revert = 0;
-            XGetInputFocus (d, &focus, &revert);
+            const auto focus = focusWindow();
             s.fail ("the keyboard focus is not in the host's window (0x" + juce::String::toHexString ((juce::int64) host)
                     + ") but on 0x" + juce::String::toHexString ((juce::int64) focus)
                     + (focus == DefaultRootWindow (d) ? " (the screen's root)" : juce::String()));
