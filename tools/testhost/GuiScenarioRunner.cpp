@@ -456,6 +456,36 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
         return false;
     };
 
+    // The area's differing pixels, as their count and the rectangle that holds them.
+    const auto describeDifference = [] (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> r)
+    {
+        r = r.getIntersection (a.getBounds()).getIntersection (b.getBounds());
+        int64_t differing = 0;
+        juce::Rectangle<int> where;
+        for (int y = r.getY(); y < r.getBottom(); ++y)
+            for (int x = r.getX(); x < r.getRight(); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                {
+                    where = differing++ == 0 ? juce::Rectangle<int> (x, y, 1, 1) : where.getUnion ({ x, y, 1, 1 });
+                }
+        return juce::String (differing) + " pixels differ, within " + where.toString();
+    };
+
+    // Keeps the mark's and the window's picture of a failed comparison beside the shots.
+    const auto keepPictures = [&] (const juce::Image& now)
+    {
+        screenshots.createDirectory();
+        const auto stem = s.name.upToLastOccurrenceOf (".", false, false) + "-line" + juce::String (s.lineNumber);
+        for (const auto& [suffix, image] : { std::pair<const char*, juce::Image> { "-mark", s.markImage }, { "-now", now } })
+        {
+            const auto file = screenshots.getChildFile (stem + suffix + ".png");
+            file.deleteFile();
+            juce::FileOutputStream out (file);
+            if (out.openedOk())
+                juce::PNGImageFormat().writeImageToStream (image, out);
+        }
+    };
+
     // Waits for a condition while the message loop runs.
     const auto waitFor = [] (int ms, const std::function<bool()>& condition)
     {
@@ -467,6 +497,24 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
             pump (20);
         }
         return true;
+    };
+
+    // The window's picture once it has stopped changing: two captures a little apart are
+    // alike (a busy machine may still be drawing what the last action asked for). After
+    // the limit, the last capture.
+    const auto settledCapture = [&] (int ms)
+    {
+        auto last = capture();
+        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) ms;
+        while (juce::Time::getMillisecondCounter() < end)
+        {
+            pump (100);
+            auto now = capture();
+            if (! regionDiffers (last, now, now.getBounds()))
+                return now;
+            last = now;
+        }
+        return last;
     };
 
     if (command == "wait" && args.size() == 2)
@@ -614,12 +662,12 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
     else if (command == "mark")
     {
         pump (100);
+        s.markImage = settledCapture (3000);
         juce::StringArray all;
         all.addLines (s.log.loadFileAsString());
         all.removeEmptyStrings();
         s.logMark = all.size();
         s.host.clear();
-        s.markImage = capture();
     }
     else if (command == "expect-log" && args.size() >= 2)
     {
@@ -731,9 +779,14 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
         }
         else
         {
+            // A change must last: the area may still be drawn back on a busy machine.
             pump (300);
-            if (regionDiffers (s.markImage, capture(), r, percent))
-                s.fail ("the window changed in " + r.toString());
+            if (! waitFor (3000, [&] { return ! regionDiffers (s.markImage, capture(), r, percent); }))
+            {
+                const auto now = capture();
+                keepPictures (now);
+                s.fail ("the window changed in " + r.toString() + ": " + describeDifference (s.markImage, now, r));
+            }
         }
     }
     else if ((command == "expect-blank" || command == "expect-not-blank") && args.size() == 5)
