@@ -662,12 +662,12 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
     else if (command == "mark")
     {
         pump (100);
-        s.markImage = settledCapture (3000);
         juce::StringArray all;
         all.addLines (s.log.loadFileAsString());
         all.removeEmptyStrings();
         s.logMark = all.size();
         s.host.clear();
+        s.markImage = settledCapture (2000);
     }
     else if (command == "expect-log" && args.size() >= 2)
     {
