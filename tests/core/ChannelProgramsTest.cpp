@@ -55,18 +55,6 @@ void setBytes (juce::MemoryBlock& block, std::initializer_list<std::pair<int, in
         block[(size_t) pos] = (char) (uint8_t) value;
 }
 
-/** The controller state saves its banks as user bank files when it is destroyed; a test
-    that gives it fixture banks removes them again, so that later tests in the same
-    process start from the factory banks. Declare it before the state. */
-struct ScopedUserBankFiles
-{
-    ~ScopedUserBankFiles()
-    {
-        for (const auto& file : userBankFiles())
-            file.deleteFile();
-    }
-};
-
 /** Replaces the state's program bank by fixture programs (IDs up to lastId). */
 void useProgramBank (MidiCntrState& state, const std::map<int, juce::MemoryBlock>& programs, int lastId = 400)
 {

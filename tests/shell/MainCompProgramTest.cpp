@@ -61,6 +61,7 @@ struct ProgramRoad : ::testing::Test
 
     SimulatedZq6 zq6;
     bool portsWritten = writePorts();
+    ScopedUserBankFiles factoryBanks; // program 4097 is the factory image's user program
     std::unique_ptr<VoxletAudioProcessor> processor = std::make_unique<VoxletAudioProcessor>();
     VoxletAudioProcessorEditor editor { *processor };
     MainComp& main = *editor.getContent();

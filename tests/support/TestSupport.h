@@ -46,6 +46,25 @@ inline juce::Array<juce::File> userBankFiles()
     return { getProgramDataFile(), getMultiDataFile(), getFXChainDataFile(), getMultiInfoDataFile() };
 }
 
+/** The controller state saves its banks as user bank files when it is destroyed, and
+    reads them when it is made: a test that needs the factory banks, or gives the state
+    banks of its own, holds one of these, declared before the state. It starts the test
+    without user bank files and removes them again at its end, so that what an earlier
+    test in the same process left does not count, and later ones find none. */
+struct ScopedUserBankFiles
+{
+    ScopedUserBankFiles() { removeFiles(); }
+    ~ScopedUserBankFiles() { removeFiles(); }
+    ScopedUserBankFiles (const ScopedUserBankFiles&) = delete;
+    ScopedUserBankFiles& operator= (const ScopedUserBankFiles&) = delete;
+
+    static void removeFiles()
+    {
+        for (const auto& file : userBankFiles())
+            file.deleteFile();
+    }
+};
+
 /** Makes the next processor a VST2 or VST3 one for the scope's length. */
 #include <juce_audio_processors/juce_audio_processors.h>
 struct ScopedModuleType
