@@ -443,32 +443,29 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
         }
         return image;
     };
-    // More than `percent` per cent of the area's pixels differ (0: any pixel).
-    const auto regionDiffers = [] (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> r, double percent = 0.0)
+    // The pixels of the area that differ between two pictures: how many, and the
+    // rectangle that holds them.
+    struct Difference
     {
-        r = r.getIntersection (a.getBounds()).getIntersection (b.getBounds());
-        const auto allowed = (int64_t) (percent / 100.0 * (double) r.getWidth() * (double) r.getHeight());
-        int64_t differing = 0;
-        for (int y = r.getY(); y < r.getBottom(); ++y)
-            for (int x = r.getX(); x < r.getRight(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y) && ++differing > allowed)
-                    return true;
-        return false;
-    };
-
-    // The area's differing pixels, as their count and the rectangle that holds them.
-    const auto describeDifference = [] (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> r)
-    {
-        r = r.getIntersection (a.getBounds()).getIntersection (b.getBounds());
-        int64_t differing = 0;
+        int64_t pixels = 0;
         juce::Rectangle<int> where;
+    };
+    const auto differenceIn = [] (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> r)
+    {
+        r = r.getIntersection (a.getBounds()).getIntersection (b.getBounds());
+        Difference found;
         for (int y = r.getY(); y < r.getBottom(); ++y)
             for (int x = r.getX(); x < r.getRight(); ++x)
                 if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                {
-                    where = differing++ == 0 ? juce::Rectangle<int> (x, y, 1, 1) : where.getUnion ({ x, y, 1, 1 });
-                }
-        return juce::String (differing) + " pixels differ, within " + where.toString();
+                    found.where = found.pixels++ == 0 ? juce::Rectangle<int> (x, y, 1, 1) : found.where.getUnion ({ x, y, 1, 1 });
+        return found;
+    };
+    // More than `percent` per cent of the area's pixels differ (0: any pixel).
+    const auto regionDiffers = [&] (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> r, double percent = 0.0)
+    {
+        r = r.getIntersection (a.getBounds()).getIntersection (b.getBounds());
+        const auto allowed = (int64_t) (percent / 100.0 * (double) r.getWidth() * (double) r.getHeight());
+        return differenceIn (a, b, r).pixels > allowed;
     };
 
     // Keeps the mark's and the window's picture of a failed comparison beside the shots.
@@ -785,7 +782,9 @@ bool GuiScenarioRunner::runLine (Session& s, const juce::String& line)
             {
                 const auto now = capture();
                 keepPictures (now);
-                s.fail ("the window changed in " + r.toString() + ": " + describeDifference (s.markImage, now, r));
+                const auto difference = differenceIn (s.markImage, now, r);
+                s.fail ("the window changed in " + r.toString() + ": " + juce::String (difference.pixels)
+                        + " pixels differ, within " + difference.where.toString());
             }
         }
     }
